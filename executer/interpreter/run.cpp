@@ -1,0 +1,7 @@
+#include "executer/interpreter/run.h"
+
+namespace ormel {
+
+void run(Program&, const RunOptions&, tesmir::Frontend&) {}
+
+}  // namespace ormel

@@ -1,0 +1,25 @@
+#pragma once
+// Runs a compiled program: the interpreter's entry.
+
+#include <string>
+
+#include "common/frontend.h"
+#include "common/language.h"
+#include "executer/compiler/program.h"
+
+namespace ormel {
+
+struct RunOptions {
+  bool simulate = false;       // second parameter "V": write the simulation trace
+  bool unlimited = false;      // third parameter "V": never suspend the trace of a long loop
+  std::string limit = "2";     // fourth parameter, converted by the interpreter
+  tesmir::Language language = tesmir::Language::French;
+  std::string output_dir;      // directory of the source file, "" for the current directory
+};
+
+// Runs to the end and writes every report of the run (results, data, trace, messages, outcome
+// file). Returns normally once the program must end with exit code 0; throws tesmir::IoError
+// when an output file fails.
+void run(Program& program, const RunOptions& options, tesmir::Frontend& frontend);
+
+}  // namespace ormel

@@ -1,0 +1,20 @@
+// executer SOURCE F|V F|V LIMIT Fr|An|Ar [--console] [--dump-quads]
+#include <QCoreApplication>
+#include <string_view>
+#include <vector>
+
+#include "executer/shell/command_line.h"
+#include "executer/shell/console_frontend.h"
+#include "executer/shell/orchestration.h"
+#include "executer/shell/qt_frontend.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  const ormel::CommandLine command_line = ormel::parse_command_line(args);
+  if (!command_line.console) return ormel::run_with_windows(argc, argv, command_line);
+
+  QCoreApplication application(argc, argv);
+  ormel::ConsoleFrontend::install_signal_handlers();
+  ormel::ConsoleFrontend frontend;
+  return ormel::execute(command_line, frontend);
+}

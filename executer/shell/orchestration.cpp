@@ -1,0 +1,69 @@
+#include "executer/shell/orchestration.h"
+
+#include <cstdio>
+#include <new>
+
+#include "common/io_error.h"
+#include "common/outcome_file.h"
+#include "common/text_file.h"
+#include "executer/compiler/compiler.h"
+#include "executer/compiler/quad_listing.h"
+#include "executer/interpreter/run.h"
+#include "executer/shell/compile_reporter.h"
+
+namespace ormel {
+
+using tesmir::Language;
+using tesmir::Text3;
+
+std::string_view screen_caption(bool simulate, Language language) {
+  return simulate ? Text3{"Ecran de simulation", "Simulation screen", "شاشة المحاكاة"}[language]
+                  : Text3{"Ecran d'exécution", "Running screen", "شاشة التشغيل"}[language];
+}
+
+namespace {
+
+void fail(Language language, const std::string& detail) {
+  static constexpr Text3 kPrefix{"executer : erreur de fichier : ", "executer: file error: ",
+                                 "executer: خطأ في ملف: "};
+  std::fprintf(stderr, "%.*s%s\n", static_cast<int>(kPrefix[language].size()),
+               kPrefix[language].data(), detail.c_str());
+}
+
+}  // namespace
+
+int execute(const CommandLine& command_line, tesmir::Frontend& frontend) {
+  const Language language = command_line.language;
+  const std::string output_dir = command_line.output_dir();
+  frontend.clear_screen();
+  frontend.set_caption(screen_caption(command_line.simulate, language));
+  try {
+    std::string source = tesmir::read_file(command_line.source_path);
+    Compiler compiler(std::move(source), output_dir);
+    Program program;
+    try {
+      program = compiler.compile();
+    } catch (const CompileError& error) {
+      report_compile_error(error, compiler.listing(), output_dir, language, frontend);
+      return 0;
+    }
+    tesmir::write_outcome(output_dir, tesmir::OutcomeCode::NoError, 0, "Pas d'erreur");
+    if (command_line.dump_quads) std::fputs(format_quads(program).c_str(), stdout);
+
+    RunOptions options;
+    options.simulate = command_line.simulate;
+    options.unlimited = command_line.unlimited;
+    options.limit = command_line.limit;
+    options.language = language;
+    options.output_dir = output_dir;
+    run(program, options, frontend);
+    return 0;
+  } catch (const tesmir::IoError& error) {
+    fail(language, error.what());
+  } catch (const std::bad_alloc&) {
+    fail(language, "out of memory");
+  }
+  return 1;
+}
+
+}  // namespace ormel

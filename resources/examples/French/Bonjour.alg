@@ -1,0 +1,11 @@
+SOIT
+   N, I, F UN ENTIER;
+DEBUT
+   ECRIRE('Bonjour !');
+   N := 10;
+   F := 1;
+   POUR I := 1, N
+      F := F * 2
+   FPOUR;
+   ECRIRE('2 puissance 10 = ', F)
+FIN

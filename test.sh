@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Sets up, builds, installs into dist/, then runs the whole test suite twice:
+# once on the normal build and once on a sanitizer build (address + undefined).
+# TESMIR_NO_SANITIZE=1 skips the sanitizer build for quick local runs; CI never sets it.
+set -uo pipefail
+cd "$(dirname "$0")"
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+jobs=$(nproc)
+
+scripts/setup.sh build || exit 1
+cmake --install build --prefix dist >/dev/null || exit 1
+
+status=0
+if [ "${TESMIR_NO_SANITIZE:-0}" != 1 ]; then
+  scripts/setup.sh build-asan -DTESMIR_SANITIZE=ON || exit 1
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan -j "$jobs" --output-on-failure >build-asan/ctest.log 2>&1 || status=1
+  grep -E 'tests passed|tests failed' build-asan/ctest.log | sed 's/^/sanitizer build: /'
+  [ $status -eq 0 ] || { grep -E '\(Failed\)|\(SEGFAULT\)|\(Subprocess|\(Timeout\)' build-asan/ctest.log; }
+fi
+ctest --test-dir build -j "$jobs" --output-on-failure || status=1
+exit $status
