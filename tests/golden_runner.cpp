@@ -122,6 +122,8 @@ TEST_P(Golden, RunLeavesExactFiles) {
         fs::copy_file(entry.path(), expected / entry.path().filename(),
                       fs::copy_options::overwrite_existing);
     spit(expected / "exit_code", std::to_string(outcome.exit_code) + "\n");
+    if (!outcome.out.empty()) spit(expected / "stdout", outcome.out);
+    if (!outcome.err.empty()) spit(expected / "stderr", outcome.err);
   }
 
   ASSERT_TRUE(fs::exists(expected)) << "no expected/ folder in " << dir;

@@ -1,0 +1,4 @@
+SOIT X, Y, Z DES ENTIERS;
+DEBUT
+X := 1;Y := 2;
+Z := 3 ?

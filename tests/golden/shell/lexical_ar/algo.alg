@@ -1,0 +1,4 @@
+DEBUT
+  ECRIRE('سلام')
+  X := 1                                                                                                                   
+FIN

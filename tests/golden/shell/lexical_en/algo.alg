@@ -1,0 +1,3 @@
+SOIT UnIdentificateurDeTrenteEtUnCar UN ENTIER;
+DEBUT
+FIN
