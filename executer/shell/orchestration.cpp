@@ -23,6 +23,22 @@ std::string_view screen_caption(bool simulate, Language language) {
 
 namespace {
 
+// Read before anything is written, so that a missing source leaves no file behind.
+bool read_source(const CommandLine& command_line, std::string& source) {
+  try {
+    source = tesmir::read_file(command_line.source_path);
+    return true;
+  } catch (const tesmir::IoError&) {
+    static constexpr Text3 kCannotOpen{"executer : impossible de lire l'algorithme ",
+                                       "executer: cannot read the algorithm ",
+                                       "executer: تعذر قراءة الخوارزمية "};
+    const std::string_view text = kCannotOpen[command_line.language];
+    std::fprintf(stderr, "%.*s\"%s\"\n", static_cast<int>(text.size()), text.data(),
+                 command_line.source_path.c_str());
+    return false;
+  }
+}
+
 void fail(Language language, const std::string& detail) {
   static constexpr Text3 kPrefix{"executer : erreur de fichier : ", "executer: file error: ",
                                  "executer: خطأ في ملف: "};
@@ -37,8 +53,9 @@ int execute(const CommandLine& command_line, tesmir::Frontend& frontend) {
   const std::string output_dir = command_line.output_dir();
   frontend.clear_screen();
   frontend.set_caption(screen_caption(command_line.simulate, language));
+  std::string source;
+  if (!read_source(command_line, source)) return 1;
   try {
-    std::string source = tesmir::read_file(command_line.source_path);
     Compiler compiler(std::move(source), output_dir);
     Program program;
     try {
