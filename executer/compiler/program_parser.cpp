@@ -1,16 +1,123 @@
-#include <string>
-
-#include "executer/compiler/program.h"
-#include "executer/compiler/scanner.h"
+// Program structure: the main algorithm, then the bodies of its actions and functions.
+#include "executer/compiler/parser.h"
 
 namespace ormel {
 
-// Until the parser exists: scan every token so that every lexical error is found and every
-// line is listed, then report no error.
-Program compile_program(Scanner& scanner, const std::string& /*output_dir*/) {
-  while (scanner.token() != Tok::End) scanner.next_token();
+Parser::Parser(Scanner& scanner, Program& program, std::string output_dir)
+    : scanner_(scanner), program_(program), tables_(program, scanner, std::move(output_dir)) {}
+
+std::string Parser::accept_name(int error) {
+  accept(Tok::Ident, error);
+  return scanner_.previous_text();
+}
+
+Operand Parser::name_operand(std::string_view name) const {
+  const auto found = tables_.lookup(name);
+  if (!found) semantic(3);
+  return *found;
+}
+
+long long Parser::constant_value(Operand operand) const {
+  const ObjectEntry& entry = program_.module(tables_.current()).tables.object(operand.object);
+  const std::string& digits = program_.numeric(entry.address).text;
+  long long value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+Operand Parser::copy_constant(Operand argument) {
+  if (kind(argument) != 'C') return argument;
+  const Operand copy = temporary('X', type(argument));
+  emit("Aff", copy.object, 0, argument.object);
+  return copy;
+}
+
+int Parser::find_module(std::string_view name) const {
+  for (int m = 2; m <= program_.module_count(); ++m)
+    if (program_.module(m).name == name) return m;
+  return 0;
+}
+
+void Parser::program() {
+  tables_.set_next_cell(3);
+  if (tok() == Tok::Soit) declaration_section();
+  accept(Tok::Debut, 12);
+  statement_list();
+  accept(Tok::Fin, 10);
+  program_.loaded_module = 1;
+  program_.module(1).zone_length = tables_.next_cell();
+
+  while (tok() == Tok::Action || tok() == Tok::Fonction) {
+    module_body();
+    program_.module(tables_.current()).zone_length = tables_.next_cell();
+  }
+  for (int m = 2; m <= program_.module_count(); ++m)
+    if (!program_.module(m).defined) semantic(42);
+  tables_.dump(tables_.current());
+  if (tok() != Tok::End) syntax(14);
+}
+
+void Parser::module_body() {
+  const bool function = tok() == Tok::Fonction;
+  next();
+  tables_.set_next_cell(3);
+  const std::string name = accept_name(7);
+  const int number = find_module(name);
+  if (number == 0) semantic(36);
+  Module& module = program_.module(number);
+  if (module.defined) semantic(35);
+  // The call sequence depends on the kind announced; a body of the other kind cannot match it.
+  if (module.is_function != function) semantic(37);
+  module.defined = true;
+  tables_.start_module(number);
+  formals_.clear();
+  in_function_ = function;
+
+  if (function) {
+    // The result is assigned through the function's own name, in cell 3.
+    const int result = tables_.insert_identifier(name);
+    tables_.set_object(result, 'L', module.result_type, 3);
+    tables_.new_list(Operand{result, 1});
+  }
+  if (function || tok() == Tok::LParen) {
+    accept(Tok::LParen, 1);
+    formals_.push_back(accept_name(16));
+    while (tok() == Tok::Comma) {
+      next();
+      formals_.push_back(accept_name(16));
+    }
+    accept(Tok::RParen, 3);
+  }
+  // Each formal parameter's node holds its position until its declaration is met.
+  const int count = static_cast<int>(formals_.size());
+  for (int j = 1; j <= count; ++j) {
+    if (!function && j == 1)
+      tables_.new_list(Operand{j, 1});
+    else
+      tables_.append(1, Operand{j, 1});
+  }
+  tables_.set_next_cell(count + (function ? 4 : 3));
+  emit("Proc", count + (function ? 1 : 0), 1, number);
+
+  if (function) {
+    accept(Tok::Colon, 9);
+    pointer_ = false;
+    if (parse_type() != module.result_type) semantic(37);
+  }
+  if (tok() == Tok::Semicolon) next();
+  if (tok() == Tok::Soit) declaration_section();
+  for (const std::string& formal : formals_)
+    if (!tables_.is_local_identifier(formal)) semantic(28);
+  accept(Tok::Debut, 12);
+  statement_list();
+  accept(Tok::Fin, 10);
+  emit("Ret", 0, 0, 0);
+}
+
+Program compile_program(Scanner& scanner, const std::string& output_dir) {
   Program program;
-  program.modules.emplace_back();
+  Parser parser(scanner, program, output_dir);
+  parser.program();
   return program;
 }
 

@@ -40,6 +40,11 @@ class Scanner {
   int logical_line() const { return logical_lines_; }
   // True when the current character is the end-of-file sentinel.
   bool at_sentinel() const { return current_ == '$'; }
+  // A statement that starts on the sentinel turns the current token into the end of file.
+  void force_end() {
+    token_ = Tok::End;
+    text_.assign(1, '$');
+  }
 
   [[noreturn]] void lexical_error(int number) const;
   [[noreturn]] void syntax_error(int number) const;

@@ -1,0 +1,428 @@
+// Machine actions (statements) and machine functions (in expressions), with their checks.
+#include <array>
+
+#include "executer/compiler/parser.h"
+#include "executer/compiler/type_strings.h"
+
+namespace ormel {
+
+namespace {
+
+struct OneParameterAction {
+  std::string_view keyword;
+  std::string_view classes;  // accepted classes of the parameter
+  bool dynamic;              // the array or structure must be dynamic
+  int error;
+  std::string_view op;
+};
+
+constexpr std::array<OneParameterAction, 11> kOneParameterActions = {{
+    {"ALLOUER", "LD", false, 7, "Allouer"},
+    {"LIBERER", "LD", false, 7, "Liberer"},
+    {"CREERNOEUD", "AM", false, 9, "Creernoeud"},
+    {"LIBERERNOEUD", "AM", false, 9, "Liberernoeud"},
+    {"CREERPILE", "P", false, 10, "Creerpile"},
+    {"CREERFILE", "F", false, 11, "Creerfile"},
+    {"ALLOC_TAB", "TV", true, 40, "Alloc_tab"},
+    {"LIBER_TAB", "TV", true, 40, "Liber_tab"},
+    {"ALLOC_STRUCT", "(", true, 39, "Alloc_struct"},
+    {"LIBER_STRUCT", "(", true, 39, "Liber_struct"},
+    {"FERMER", "H", false, 44, "Fermer"},
+}};
+
+// How the second parameter of a two-parameter action is checked.
+enum class ValueRule {
+  SameOrNil,        // p's own type, or NIL
+  ElementOrNil,     // p's element type; NIL when the elements are machine objects (AFF_VAL)
+  Element,          // p's element type
+  Integer,          // type E
+  ElementVariable,  // p's element type, held by a declared variable
+};
+
+struct TwoParameterAction {
+  std::string_view keyword;
+  std::string_view classes;
+  ValueRule rule;
+  std::string_view op;
+};
+
+constexpr std::array<TwoParameterAction, 13> kTwoParameterActions = {{
+    {"AFF_ADR", "L", ValueRule::SameOrNil, "Aff_adr"},
+    {"AFF_ADRD", "D", ValueRule::SameOrNil, "Aff_adrd"},
+    {"AFF_ADRG", "D", ValueRule::SameOrNil, "Aff_adrg"},
+    {"AFF_FG", "A", ValueRule::SameOrNil, "Aff_fg"},
+    {"AFF_FD", "A", ValueRule::SameOrNil, "Aff_fd"},
+    {"AFF_PERE", "AM", ValueRule::SameOrNil, "Aff_pere"},
+    {"AFF_VAL", "LD", ValueRule::ElementOrNil, "Aff_val"},
+    {"AFF_INFO", "A", ValueRule::Element, "Aff_info"},
+    {"AFF_DEGRE", "M", ValueRule::Integer, "Aff_degre"},
+    {"EMPILER", "P", ValueRule::Element, "Empiler"},
+    {"ENFILER", "F", ValueRule::Element, "Enfiler"},
+    {"DEPILER", "P", ValueRule::ElementVariable, "Depiler"},
+    {"DEFILER", "F", ValueRule::ElementVariable, "Defiler"},
+}};
+
+// Classes of the variable that each creation operation fills.
+struct Creation {
+  std::string_view keyword;
+  std::string_view classes;
+};
+
+constexpr std::array<Creation, 9> kCreations = {{
+    {"CREER_LISTE", "L"},
+    {"CREER_LISTEBI", "D"},
+    {"CREER_ARB", "A"},
+    {"CREER_ARM", "M"},
+    {"CREER_PILE", "P"},
+    {"CREER_FILE", "F"},
+    {"INIT_VECT", "TV"},
+    {"INIT_TAB", "TV"},
+    {"INIT_STRUCT", "("},
+}};
+
+// Machine functions of one argument: accepted classes, result kind and type, op text.
+enum class ResultType { Element, Same, Integer, Boolean };
+
+struct MachineFunction {
+  std::string_view keyword;
+  std::string_view classes;
+  char kind;
+  ResultType result;
+  std::string_view op;
+};
+
+constexpr std::array<MachineFunction, 10> kMachineFunctions = {{
+    {"VALEUR", "LD", 'Y', ResultType::Element, "Valeur"},
+    {"SUIVANT", "LD", 'Y', ResultType::Same, "Suivant"},
+    {"PRECEDENT", "D", 'Y', ResultType::Same, "Precedent"},
+    {"INFO", "A", 'Y', ResultType::Element, "Info"},
+    {"FG", "A", 'Y', ResultType::Same, "Fg"},
+    {"FD", "A", 'Y', ResultType::Same, "Fd"},
+    {"PERE", "A", 'Y', ResultType::Same, "Pere"},
+    {"DEGRE", "M", 'X', ResultType::Integer, "Degre"},
+    {"PILEVIDE", "P", 'X', ResultType::Boolean, "Pilevide"},
+    {"FILEVIDE", "F", 'X', ResultType::Boolean, "Filevide"},
+}};
+
+template <typename Table>
+const auto* find_entry(const Table& table, std::string_view keyword) {
+  for (const auto& entry : table)
+    if (entry.keyword == keyword) return &entry;
+  return static_cast<decltype(&table[0])>(nullptr);
+}
+
+bool is_dynamic(std::string_view type) {
+  return type.size() > 1 && type[1] == 'D';
+}
+
+}  // namespace
+
+void Parser::one_parameter_action() {
+  const auto* action = find_entry(kOneParameterActions, text());
+  next();
+  accept(Tok::LParen, 1);
+  const Operand p = expression();
+  const std::string t = type(p);
+  if (!class_in(t, action->classes) || (action->dynamic && !is_dynamic(t))) semantic(action->error);
+  accept(Tok::RParen, 3);
+  emit(action->op, 0, 0, p.object, 1, 1, p.flag);
+}
+
+void Parser::two_parameter_action() {
+  const auto* action = find_entry(kTwoParameterActions, text());
+  next();
+  accept(Tok::LParen, 1);
+  const Operand p = expression();
+  const std::string tp = type(p);
+  if (!class_in(tp, action->classes)) semantic(17);
+  accept(Tok::Comma, 6);
+  const Operand v = expression();
+  const std::string tv = type(v);
+  const std::string element(element_type(tp));
+  bool fits = false;
+  switch (action->rule) {
+    case ValueRule::SameOrNil:
+      fits = tv == tp || tables_.is_nil(v);
+      break;
+    case ValueRule::ElementOrNil:
+      fits = tv == element || (tv == "W" && !class_in(element, "EBSCVT("));
+      break;
+    case ValueRule::Element:
+      fits = tv == element;
+      break;
+    case ValueRule::Integer:
+      fits = tv == "E";
+      break;
+    case ValueRule::ElementVariable:
+      fits = tv == element && kind(v) == 'L';
+      break;
+  }
+  if (!fits) semantic(17);
+  accept(Tok::RParen, 3);
+  emit(action->op, p.object, 0, v.object, p.flag, 1, v.flag);
+}
+
+void Parser::three_parameter_action() {
+  const std::string name = text();
+  next();
+  accept(Tok::LParen, 1);
+  const Operand a = expression();
+  const std::string ta = type(a);
+  if (name == "AFF_STRUCT" || name == "AFF_ENTETE") {
+    const bool structure = name == "AFF_STRUCT";
+    if (structure && type_class(ta) != '(') semantic(31);
+    if (!structure && type_class(ta) != 'H') semantic(44);
+    if (!structure && !has_header(ta)) semantic(47);
+    accept(Tok::Comma, 6);
+    const Operand b = expression();
+    if (kind(b) != 'C' || type(b) != "E") semantic(32);
+    const long long number = constant_value(b);
+    const std::vector<std::string_view> fields = structure_fields(ta);
+    const std::string_view letters = header_letters(ta);
+    const long long count =
+        structure ? static_cast<long long>(fields.size()) : static_cast<long long>(letters.size());
+    if (number < 1 || number > count) semantic(45);
+    const std::string field =
+        structure ? std::string(fields[number - 1]) : std::string(1, letters[number - 1]);
+    accept(Tok::Comma, 6);
+    const Operand c = expression();
+    const std::string tc = type(c);
+    if (structure ? !same_or_text(field, tc) : field != tc) semantic(18);
+    accept(Tok::RParen, 3);
+    emit(name, a.object, static_cast<int>(number), c.object, a.flag, 1, c.flag);
+    return;
+  }
+  if (name == "LIREDIR" || name == "ECRIREDIR") {
+    if (type_class(ta) != 'H') semantic(43);
+    accept(Tok::Comma, 6);
+    const Operand b = expression();
+    if (type(b) != element_type(ta)) semantic(21);
+    accept(Tok::Comma, 6);
+    const Operand c = expression();
+    if (type(c) != "E") semantic(21);
+    accept(Tok::RParen, 3);
+    emit(name, a.object, b.object, c.object, a.flag, b.flag, c.flag);
+    return;
+  }
+  // AFF_FILS, AFF_INFOR: an m-ary node, a child index, a child or a value.
+  if (type_class(ta) != 'M') semantic(17);
+  accept(Tok::Comma, 6);
+  const Operand b = expression();
+  if (type(b) != "E") semantic(17);
+  accept(Tok::Comma, 6);
+  const Operand c = expression();
+  const std::string tc = type(c);
+  const bool fils = name == "AFF_FILS";
+  if (fils ? !(tc == ta || tables_.is_nil(c)) : tc != element_type(ta)) semantic(17);
+  accept(Tok::RParen, 3);
+  emit(fils ? "Aff_fils" : "Aff_infor", a.object, b.object, c.object, a.flag, b.flag, c.flag);
+}
+
+void Parser::aff_element() {
+  next();
+  accept(Tok::LParen, 1);
+  const Operand a = access_argument();
+  const std::string ta = type(a);
+  if (!class_in(ta, "TV")) semantic(17);
+  accept(Tok::LBracket, 17);
+  int list = 0, count = 0;
+  for (;;) {
+    const Operand index = expression();
+    if (list == 0)
+      list = tables_.new_list(index);
+    else
+      tables_.append(list, index);
+    ++count;
+    if (tok() != Tok::Comma) break;
+    next();
+  }
+  accept(Tok::RBracket, 18);
+  if (count != bound_count(ta)) semantic(20);
+  accept(Tok::Comma, 6);
+  const Operand v = expression();
+  const std::string element(element_type(ta));
+  const bool fits =
+      same_or_text(element, type(v)) || (tables_.is_nil(v) && class_in(element, "ADFPLM"));
+  if (!fits) semantic(17);
+  accept(Tok::RParen, 3);
+  emit("Aff_element", a.object, list, v.object, a.flag, 1, v.flag);
+}
+
+void Parser::sequential_file_action() {
+  const std::string name = text();
+  next();
+  accept(Tok::LParen, 1);
+  const Operand f = name_operand(accept_name(7));
+  const std::string tf = type(f);
+  if (type_class(tf) != 'H') semantic(17);
+  accept(Tok::Comma, 6);
+  const Operand v = name_operand(accept_name(7));
+  if (type(v) != element_type(tf)) semantic(21);
+  accept(Tok::RParen, 3);
+  emit(name, f.object, v.object, 0, f.flag, v.flag, 1);
+}
+
+void Parser::open_file() {
+  next();
+  accept(Tok::LParen, 1);
+  const Operand f = expression();
+  if (type_class(type(f)) != 'H') semantic(43);
+  accept(Tok::Comma, 6);
+  const Operand n = expression();
+  if (!class_in(type(n), "CS")) semantic(21);
+  accept(Tok::Comma, 6);
+  const Operand m = expression();
+  // The mode is read from the last token of the expression: 'N' (new) or 'A' (existing).
+  if (scanner_.previous_text() != "N" && scanner_.previous_text() != "A") semantic(21);
+  accept(Tok::RParen, 3);
+  emit("Ouvrir", f.object, n.object, m.object, f.flag, n.flag, m.flag);
+}
+
+void Parser::creation() {
+  const std::string name = text();
+  const auto* creation = find_entry(kCreations, name);
+  next();
+  accept(Tok::LParen, 1);
+  const Operand x = name_operand(accept_name(7));
+  const std::string tx = type(x);
+  if (!class_in(tx, creation->classes)) semantic(17);
+  accept(Tok::Comma, 6);
+  accept(Tok::LBracket, 17);
+
+  int list = 0, count = 0;
+  const auto add = [&](Operand value) {
+    if (list == 0)
+      list = tables_.new_list(value);
+    else
+      tables_.append(list, value);
+  };
+  // Values checked one by one against the fields of a structure type.
+  const auto field_values = [&](std::string_view structure_type) {
+    const std::vector<std::string_view> fields = structure_fields(structure_type);
+    for (size_t k = 0;; ++k) {
+      if (k >= fields.size()) semantic(38);
+      const Operand value = expression();
+      if (!same_or_text(fields[k], type(value))) semantic(17);
+      add(value);
+      if (tok() != Tok::Comma) break;
+      next();
+    }
+  };
+
+  if (name == "INIT_STRUCT") {
+    field_values(tx);
+    count = static_cast<int>(tables_.tables().list(list).size());
+  } else {
+    const std::string element(element_type(tx));
+    for (;;) {
+      if (tok() == Tok::LBracket) {
+        // A group: the field values of one structure element.
+        if (type_class(element) != '(') semantic(17);
+        next();
+        field_values(element);
+        accept(Tok::RBracket, 18);
+      } else {
+        const Operand value = expression();
+        if (!same_or_text(element, type(value))) semantic(17);
+        add(value);
+      }
+      ++count;
+      if (tok() != Tok::Comma) break;
+      next();
+    }
+  }
+  accept(Tok::RBracket, 18);
+  accept(Tok::RParen, 3);
+  emit(name, x.object, list, count, x.flag);
+}
+
+Operand Parser::machine_function(const std::string& name) {
+  if (const auto* function = find_entry(kMachineFunctions, name)) {
+    const Operand p = expression();
+    const std::string t = type(p);
+    if (!class_in(t, function->classes)) semantic(21);
+    std::string result;
+    switch (function->result) {
+      case ResultType::Element:
+        result = element_type(t);
+        break;
+      case ResultType::Same:
+        result = t;
+        break;
+      case ResultType::Integer:
+        result = "E";
+        break;
+      case ResultType::Boolean:
+        result = "B";
+        break;
+    }
+    const Operand r = temporary(function->kind, result);
+    emit(function->op, p.object, 0, r.object, p.flag);
+    return r;
+  }
+  if (name == "FILS" || name == "INFOR") {
+    const Operand node = access_argument();
+    const std::string t = type(node);
+    if (type_class(t) != 'M') semantic(21);
+    accept(Tok::Comma, 6);
+    const Operand index = expression();
+    const bool fils = name == "FILS";
+    const Operand r = temporary('Y', fils ? t : std::string(element_type(t)));
+    emit(fils ? "Fils" : "Infor", node.object, index.object, r.object, node.flag, index.flag);
+    return r;
+  }
+  if (name == "ELEMENT") {
+    const Operand array = access_argument();
+    const std::string t = type(array);
+    if (!class_in(t, "TV")) semantic(21);
+    accept(Tok::LBracket, 17);
+    int list = 0, count = 0;
+    for (;;) {
+      const Operand index = expression();
+      if (type(index) != "E") semantic(12);
+      if (list == 0)
+        list = tables_.new_list(index);
+      else
+        tables_.append(list, index);
+      ++count;
+      if (tok() != Tok::Comma) break;
+      next();
+    }
+    accept(Tok::RBracket, 18);
+    if (count != bound_count(t)) semantic(20);
+    const Operand r = temporary('Y', element_type(t));
+    emit("Element", array.object, list, r.object, array.flag, array.flag);
+    return r;
+  }
+  if (name == "STRUCT" || name == "ENTETE") {
+    const bool structure = name == "STRUCT";
+    const Operand s = expression();
+    const std::string t = type(s);
+    if (structure && type_class(t) != '(') semantic(31);
+    if (!structure && type_class(t) != 'H') semantic(44);
+    if (!structure && !has_header(t)) semantic(47);
+    accept(Tok::Comma, 6);
+    const Operand k = expression();
+    if (kind(k) != 'C' || type(k) != "E") semantic(32);
+    const long long number = constant_value(k);
+    const std::vector<std::string_view> fields = structure_fields(t);
+    const std::string_view letters = header_letters(t);
+    const long long count =
+        structure ? static_cast<long long>(fields.size()) : static_cast<long long>(letters.size());
+    if (number < 1 || number > count) semantic(structure ? 38 : 45);
+    const std::string field =
+        structure ? std::string(fields[number - 1]) : std::string(1, letters[number - 1]);
+    const Operand r = temporary('Y', field);
+    emit(name, s.object, static_cast<int>(number), r.object, s.flag);
+    return r;
+  }
+  // FINFICH, ALLOC_BLOC: a file variable.
+  const Operand f = name_operand(accept_name(7));
+  if (type_class(type(f)) != 'H') semantic(44);
+  const bool end = name == "FINFICH";
+  const Operand r = temporary('X', end ? "B" : "E");
+  emit(end ? "Finfich" : "Alloc_bloc", f.object, 0, r.object, f.flag);
+  return r;
+}
+
+}  // namespace ormel
