@@ -1,0 +1,15 @@
+// Registration functions of the machines not written yet: each machine's own file defines its
+// register_* and its line here goes away. An op code nobody registers ends the run as an
+// unknown operation.
+#include "executer/interpreter/machine_table.h"
+
+namespace ormel {
+
+void register_list_ops(MachineTable&) {}
+void register_stack_queue_ops(MachineTable&) {}
+void register_tree_ops(MachineTable&) {}
+void register_array_structure_ops(MachineTable&) {}
+void register_creation_ops(MachineTable&) {}
+void register_file_ops(MachineTable&) {}
+
+}  // namespace ormel

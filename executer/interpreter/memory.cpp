@@ -1,0 +1,269 @@
+#include "executer/interpreter/memory.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "executer/interpreter/run_error.h"
+#include "executer/interpreter/type_shape.h"
+#include "executer/machines/object_store.h"
+
+namespace ormel {
+
+namespace {
+constexpr std::size_t kSlotsPerSlab = 4096;
+constexpr std::size_t kChunkCells = 1 << 16;
+constexpr std::size_t kZoneOverhead = 32;  // the frame that goes with a zone
+}  // namespace
+
+std::string temporary_name(int object_index, bool arabic) {
+  return (arabic ? std::string("ززز") : std::string("Temp")) + std::to_string(object_index);
+}
+
+// ---- pools
+
+void* Memory::Pool::take() {
+  if (!free) {
+    auto slab = std::make_unique<std::byte[]>(slot_size * kSlotsPerSlab);
+    std::byte* base = slab.get();
+    for (std::size_t i = kSlotsPerSlab; i-- > 0;) {
+      auto* f = new (base + i * slot_size) FreeSlot;
+      f->next = free;
+      free = f;
+    }
+    slabs.push_back(std::move(slab));
+  }
+  FreeSlot* f = free;
+  free = f->next;
+  return f;
+}
+
+void Memory::Pool::give(Obj* o) {
+  auto* f = new (o) FreeSlot;
+  f->next = free;
+  free = f;
+}
+
+Memory::Memory(std::uint64_t budget) : budget_(budget) {
+  static_assert(sizeof(FreeSlot) <= sizeof(IntBox) || sizeof(FreeSlot) <= 16);
+  ints_.slot_size = std::max(sizeof(IntBox), sizeof(FreeSlot));
+  texts_.slot_size = std::max(sizeof(TextBox), sizeof(FreeSlot));
+  doomed_.reserve(1024);
+  objects_ = std::make_unique<ObjectStore>(*this);
+}
+
+Memory::~Memory() {
+  // Everything goes at once: no reference is followed.
+  objects_.reset();
+  for (auto& slab : texts_.slabs)
+    for (std::size_t i = 0; i < kSlotsPerSlab; ++i) {
+      auto* o = reinterpret_cast<Obj*>(slab.get() + i * texts_.slot_size);
+      if (o->kind == ObjKind::Text) static_cast<TextBox*>(o)->~TextBox();
+    }
+}
+
+// ---- boxes
+
+IntBox* Memory::new_int(std::int32_t value) {
+  reserve(sizeof(IntBox));
+  IntBox* b;
+  try {
+    b = new (ints_.take()) IntBox;
+  } catch (...) {
+    unreserve(sizeof(IntBox));
+    throw;
+  }
+  b->kind = ObjKind::Int;
+  b->value = value;
+  return b;
+}
+
+TextBox* Memory::new_text(std::string_view text) {
+  reserve(sizeof(TextBox) + text.size());
+  TextBox* b = nullptr;
+  try {
+    b = new (texts_.take()) TextBox;
+    b->kind = ObjKind::Text;
+    b->text.assign(text);
+  } catch (...) {
+    if (b) free_box(b);
+    unreserve(sizeof(TextBox) + text.size());
+    throw;
+  }
+  return b;
+}
+
+void Memory::store_text(Cell& dst, std::string_view text) {
+  Obj* o = dst.ref_;
+  if (o && o->kind == ObjKind::Text && !o->is_constant()) {
+    auto* b = static_cast<TextBox*>(o);
+    const std::size_t old = b->text.size();
+    if (text.size() > old) reserve(text.size() - old);
+    b->text.assign(text);
+    if (old > text.size()) unreserve(old - text.size());
+  } else {
+    set(dst, new_text(text));
+  }
+}
+
+TextBox& Memory::own_text(Cell& dst) {
+  Obj* o = dst.ref_;
+  if (o && o->kind == ObjKind::Text && !o->is_constant()) return *static_cast<TextBox*>(o);
+  TextBox* b = new_text({});
+  set(dst, b);
+  return *b;
+}
+
+void Memory::text_changed(std::size_t old_size, const TextBox& box) {
+  const std::size_t now = box.text.size();
+  if (now > old_size)
+    live_ += now - old_size;  // already made: counted even past the budget
+  else
+    unreserve(old_size - now);
+}
+
+void Memory::free_box(Obj* o) {
+  if (o->kind == ObjKind::Int) {
+    unreserve(sizeof(IntBox));
+    ints_.give(o);
+  } else {
+    auto* b = static_cast<TextBox*>(o);
+    unreserve(sizeof(TextBox) + b->text.size());
+    b->~TextBox();
+    texts_.give(o);
+  }
+}
+
+void Memory::destroy(Obj* o) {
+  if (o->is_box()) {
+    free_box(o);
+    return;
+  }
+  doomed_.push_back(o);
+  if (destroying_) return;
+  destroying_ = true;
+  while (!doomed_.empty()) {
+    auto* m = static_cast<MachineObj*>(doomed_.back());
+    doomed_.pop_back();
+    ObjectStore::for_each_cell(*m, [this](Cell& c) {
+      Obj* r = c.ref_;
+      c.ref_ = nullptr;
+      if (r && --r->refs == 0) {
+        if (r->is_box())
+          free_box(r);
+        else
+          doomed_.push_back(r);
+      }
+    });
+    objects_->free_object(m);
+  }
+  destroying_ = false;
+}
+
+// ---- general assignment
+
+void Memory::assign(Cell& dst, std::string_view dst_type, Obj* src, int line) {
+  const char d = shape::letter(dst_type);
+  switch (d) {
+    case 'E':
+    case 'B':
+      if (!src) raise(errors::kNoValue, line);
+      if (src->kind != ObjKind::Int) raise(errors::kTypeMismatch, line);
+      store_int(dst, static_cast<IntBox*>(src)->value);
+      return;
+    case 'C':
+      if (!src) raise(errors::kNoValue, line);
+      if (src->kind != ObjKind::Text) raise(errors::kTypeMismatch, line);
+      store_char(dst, first_char(static_cast<TextBox*>(src)->text));
+      return;
+    case 'S':
+      if (!src) raise(errors::kNoValue, line);
+      if (src->kind != ObjKind::Text) raise(errors::kTypeMismatch, line);
+      store_text(dst, static_cast<TextBox*>(src)->text);
+      return;
+    default:
+      break;
+  }
+  if (shape::is_static_array(dst_type)) {
+    if (!src) raise(errors::kNoValue, line);
+    if (src->kind != ObjKind::Array) raise(errors::kTypeMismatch, line);
+    auto* s = static_cast<ArrayObj*>(src);
+    if (s->released()) raise(errors::kArrayNotAllocated, line);
+    Obj* here = dst.get();
+    if (!here || here->kind != ObjKind::Array || here->released()) {
+      here = objects_->new_shaped(dst_type);
+      set(dst, here);
+    }
+    auto* t = static_cast<ArrayObj*>(here);
+    if (t == s) return;
+    const std::string_view element = shape::array_element_type(dst_type);
+    const std::int32_t n = std::min(t->count, s->count);
+    for (std::int32_t i = 0; i < n; ++i)
+      assign(t->elements[i], element, s->elements[i].get(), line);
+    return;
+  }
+  if (shape::is_static_structure(dst_type)) {
+    if (!src) raise(errors::kNoValue, line);
+    if (src->kind != ObjKind::Fields) raise(errors::kTypeMismatch, line);
+    auto* s = static_cast<FieldBlock*>(src);
+    if (s->released()) raise(errors::kStructureNotAllocated, line);
+    Obj* here = dst.get();
+    if (!here || here->kind != ObjKind::Fields || here->released()) {
+      here = objects_->new_shaped(dst_type);
+      set(dst, here);
+    }
+    auto* t = static_cast<FieldBlock*>(here);
+    if (t == s) return;
+    const std::vector<shape::Field> fields = shape::fields_of(shape::field_list(dst_type));
+    const std::int32_t n = std::min({t->count, s->count, static_cast<std::int32_t>(fields.size())});
+    for (std::int32_t k = 0; k < n; ++k)
+      assign(t->fields[k], fields[k].type, s->fields[k].get(), line);
+    return;
+  }
+  set(dst, src);
+}
+
+// ---- zones
+
+Cell* Memory::push_zone(std::size_t size) {
+  reserve(size * sizeof(Cell) + kZoneOverhead);
+  try {
+    if (chunks_.empty()) {
+      chunks_.push_back(
+          {std::make_unique<Cell[]>(std::max(size, kChunkCells)), std::max(size, kChunkCells), 0});
+      chunk_ = 0;
+    }
+    Chunk* c = &chunks_[chunk_];
+    if (c->size - c->used < size) {
+      ++chunk_;
+      if (chunk_ == chunks_.size()) {
+        chunks_.push_back({std::make_unique<Cell[]>(std::max(size, kChunkCells)),
+                           std::max(size, kChunkCells), 0});
+      } else if (chunks_[chunk_].size < size) {
+        chunks_[chunk_] = {std::make_unique<Cell[]>(size), size, 0};
+      }
+      c = &chunks_[chunk_];
+    }
+    Cell* cells = c->cells.get() + c->used;
+    c->used += size;
+    return cells;
+  } catch (...) {
+    unreserve(size * sizeof(Cell) + kZoneOverhead);
+    throw;
+  }
+}
+
+void Memory::pop_zone(Cell* cells, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    Obj* r = cells[i].ref_;
+    if (r) {
+      cells[i].ref_ = nullptr;
+      drop(r);
+    }
+  }
+  Chunk& c = chunks_[chunk_];
+  c.used -= size;
+  if (c.used == 0 && chunk_ > 0) --chunk_;
+  unreserve(size * sizeof(Cell) + kZoneOverhead);
+}
+
+}  // namespace ormel

@@ -1,0 +1,241 @@
+#pragma once
+// Run-time memory of the interpreter: cells, value boxes, zones, operands and assignment.
+//
+// * A Cell is empty (no value yet, or NIL) or holds one counted reference to an Obj: a value
+//   box (IntBox for integers and booleans, TextBox for characters and strings) or a machine
+//   object (executer/machines/object_store.h). Cells cannot be copied: every change goes
+//   through Memory, which keeps the counts, so a box or an object is freed as soon as its last
+//   reference goes. Objects caught on a cycle (parent links, bidirectional lists) wait for their
+//   release by the algorithm or for the end of the run; ~Memory frees everything still alive.
+// * Storing a scalar writes into the box the cell already holds, so two cells that share one box
+//   (a formal parameter and its argument, the result of VALEUR and the list cell) see each
+//   other's stores. Only an empty cell, or one holding a constant's box, gets a new box.
+//   Constants' boxes are flagged and never written.
+// * Results that stand for a part of an object (VALEUR, ELEMENT, STRUCT, FG, ...) must be
+//   stored with set(): the result shares the part's box instead of overwriting its own.
+// * Every live byte (zones, boxes, strings, objects) is counted against a budget (512 MiB by
+//   default). Going over it throws std::bad_alloc, exactly as a failed allocation does; the
+//   dispatch loop reports both as run-time error 11 at the line of the current quadruple.
+// * Zones are cut from a stack of fixed chunks, so a cell never moves while its zone lives.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ormel {
+
+inline constexpr std::uint64_t kDefaultMemoryBudget = 512ull << 20;
+
+enum class ObjKind : std::uint8_t {
+  Free,        // a pool slot not in use
+  Int,         // IntBox: type letters E and B
+  Text,        // TextBox: type letters C and S
+  ListCell,    // list cell, also the element cell of stacks and queues
+  BiCell,      // bidirectional cell
+  BinaryNode,  // binary tree node
+  MaryNode,    // m-ary tree node
+  Queue,       // queue descriptor
+  Array,       // array descriptor with its element block
+  Fields,      // field block of a structure (also the header values of a file)
+  File,        // file object
+};
+
+// Header of everything a cell may refer to.
+struct Obj {
+  static constexpr std::uint8_t kConstant = 1;  // a constant's box: never written
+  static constexpr std::uint8_t kReleased = 2;  // released by the algorithm: a tombstone
+
+  std::uint32_t refs = 0;
+  ObjKind kind = ObjKind::Free;
+  std::uint8_t flags = 0;
+
+  bool is_box() const { return kind == ObjKind::Int || kind == ObjKind::Text; }
+  bool is_constant() const { return (flags & kConstant) != 0; }
+  bool released() const { return (flags & kReleased) != 0; }
+};
+
+struct IntBox : Obj {
+  std::int32_t value = 0;
+};
+
+// A character box holds a text of one byte when written through a character operand.
+struct TextBox : Obj {
+  std::string text;
+};
+
+class Memory;
+
+class Cell {
+ public:
+  Cell() = default;
+  Cell(const Cell&) = delete;
+  Cell& operator=(const Cell&) = delete;
+
+  Obj* get() const { return ref_; }
+  bool empty() const { return ref_ == nullptr; }
+
+  // The box held, or nullptr when the cell is empty or holds something else.
+  IntBox* int_box() const {
+    return ref_ && ref_->kind == ObjKind::Int ? static_cast<IntBox*>(ref_) : nullptr;
+  }
+  TextBox* text_box() const {
+    return ref_ && ref_->kind == ObjKind::Text ? static_cast<TextBox*>(ref_) : nullptr;
+  }
+
+ private:
+  friend class Memory;
+  Obj* ref_ = nullptr;
+};
+
+// Where an operand's cell is, fixed once when a module is loaded: a cell of the current
+// activation zone, of the main zone, of the constant table, or a scratch cell for an operand
+// that names no object.
+enum class CellBase : std::uint8_t { Local = 0, Main = 1, Constant = 2, Scratch = 3 };
+
+struct CellRef {
+  static constexpr std::uint32_t kIndexMask = (1u << 30) - 1;
+  std::uint32_t v = static_cast<std::uint32_t>(CellBase::Scratch) << 30;
+
+  static CellRef make(CellBase base, std::uint32_t index) {
+    return CellRef{(static_cast<std::uint32_t>(base) << 30) | (index & kIndexMask)};
+  }
+  CellBase base() const { return static_cast<CellBase>(v >> 30); }
+  std::uint32_t index() const { return v & kIndexMask; }
+};
+
+// A quadruple operand resolved at load time. The fields describe the object named by the
+// operand; for plain numbers (field numbers, counts, list numbers) only `raw` matters.
+struct Operand {
+  CellRef ref;
+  std::int32_t raw = 0;   // the operand as the quadruple holds it
+  std::uint8_t flag = 1;  // table flag: 1 current module, 0 main algorithm
+  char kind = ' ';        // 'L' variable, 'C' constant, 'X' value temporary, 'Y' part temporary
+  std::string_view type;  // type string ("" when no object)
+  std::string_view name;  // object name as the trace writes it (Arabic script in Arabic)
+  std::string_view text;  // a constant's text (numeric or string list)
+
+  char letter() const { return type.empty() ? ' ' : type.front(); }
+  bool is_constant() const { return kind == 'C'; }
+  bool is_object() const { return kind != ' '; }
+  // NIL constant (type "W").
+  bool is_nil_constant() const { return kind == 'C' && letter() == 'W'; }
+};
+
+// The object name of an unnamed object: "Temp" + index, "ززز" + index in Arabic.
+std::string temporary_name(int object_index, bool arabic);
+
+class ObjectStore;
+struct MachineObj;
+
+class Memory {
+ public:
+  explicit Memory(std::uint64_t budget = kDefaultMemoryBudget);
+  ~Memory();
+  Memory(const Memory&) = delete;
+  Memory& operator=(const Memory&) = delete;
+
+  ObjectStore& objects() { return *objects_; }
+
+  // ---- budget
+  // Counts `bytes` more as live; throws std::bad_alloc (nothing counted) over the budget.
+  void reserve(std::uint64_t bytes) {
+    if (bytes > budget_ - live_) throw std::bad_alloc();
+    live_ += bytes;
+  }
+  void unreserve(std::uint64_t bytes) { live_ -= bytes < live_ ? bytes : live_; }
+  std::uint64_t live_bytes() const { return live_; }
+  std::uint64_t budget() const { return budget_; }
+
+  // ---- references
+  void retain(Obj* o) {
+    if (o) ++o->refs;
+  }
+  void drop(Obj* o) {
+    if (o && --o->refs == 0) destroy(o);
+  }
+  // dst := src (shared); nullptr empties the cell.
+  void set(Cell& dst, Obj* src) {
+    retain(src);
+    Obj* old = dst.ref_;
+    dst.ref_ = src;
+    drop(old);
+  }
+  void clear(Cell& dst) { set(dst, nullptr); }
+
+  // ---- boxes
+  IntBox* new_int(std::int32_t value);
+  TextBox* new_text(std::string_view text);
+  // Stores into the cell's own box, creating it when the cell is empty.
+  void store_int(Cell& dst, std::int32_t value) {
+    Obj* o = dst.ref_;
+    if (o && o->kind == ObjKind::Int && !(o->flags & Obj::kConstant))
+      static_cast<IntBox*>(o)->value = value;
+    else
+      set(dst, new_int(value));
+  }
+  void store_text(Cell& dst, std::string_view text);
+  void store_char(Cell& dst, char c) { store_text(dst, std::string_view(&c, 1)); }
+  // The cell's own text box, created empty when needed, ready to be modified through
+  // text_changed().
+  TextBox& own_text(Cell& dst);
+  // Call after changing a box's text in place: keeps the count of live bytes.
+  void text_changed(std::size_t old_size, const TextBox& box);
+
+  // ---- reading (nullptr / nullopt style: the caller raises its own error)
+  // A character as a character destination takes it: first byte, a space for the empty text.
+  static char first_char(std::string_view text) { return text.empty() ? ' ' : text.front(); }
+
+  // ---- general assignment
+  // dst := src by the destination type: integers and booleans by value, strings by text,
+  // characters by their first byte, static arrays element by element and static structures
+  // field by field (creating the destination's shape when it is empty; a source element or
+  // field without value is run-time error 12 at `line`), anything else by sharing the
+  // reference. A source box of the wrong kind is run-time error 6; an empty scalar source is 12.
+  void assign(Cell& dst, std::string_view dst_type, Obj* src, int line);
+
+  // ---- zones
+  // A zone of `size` empty cells; released zones must be popped in reverse order.
+  Cell* push_zone(std::size_t size);
+  // Drops every reference of the zone and gives its cells back.
+  void pop_zone(Cell* cells, std::size_t size);
+
+ private:
+  friend class ObjectStore;
+
+  void destroy(Obj* o);
+  void free_box(Obj* o);
+
+  // Fixed-size slots for boxes, in slabs; a freed slot is kind Free and chains to the next.
+  struct FreeSlot : Obj {
+    FreeSlot* next = nullptr;
+  };
+  struct Pool {
+    std::size_t slot_size = 0;
+    std::vector<std::unique_ptr<std::byte[]>> slabs;
+    FreeSlot* free = nullptr;
+    void* take();
+    void give(Obj* o);
+  };
+
+  struct Chunk {
+    std::unique_ptr<Cell[]> cells;
+    std::size_t size = 0;
+    std::size_t used = 0;
+  };
+
+  std::uint64_t budget_;
+  std::uint64_t live_ = 0;
+  Pool ints_;
+  Pool texts_;
+  std::vector<Chunk> chunks_;
+  std::size_t chunk_ = 0;     // the chunk holding the top zone
+  std::vector<Obj*> doomed_;  // objects whose last reference went, freed without recursion
+  bool destroying_ = false;
+  std::unique_ptr<ObjectStore> objects_;
+};
+
+}  // namespace ormel

@@ -1,0 +1,142 @@
+#pragma once
+// The state of one run and the services that input/output, the file machine and the machines
+// use: memory and objects, operands, the trace, the output files, the frontend.
+//
+// Operand cells: an Operand (memory.h) is resolved once at load; cell(op) finds its cell in the
+// current activation zone, the main zone, the constant table or a scratch cell. A constant's
+// cell holds its box (flagged constant: writes through store_int/store_text give the cell a
+// box of its own), NIL's cell is empty.
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/frontend.h"
+#include "common/language.h"
+#include "executer/compiler/program.h"
+#include "executer/interpreter/file_slots.h"
+#include "executer/interpreter/instruction.h"
+#include "executer/interpreter/machine_table.h"
+#include "executer/interpreter/memory.h"
+#include "executer/interpreter/output_files.h"
+#include "executer/interpreter/run.h"
+#include "executer/interpreter/run_error.h"
+#include "executer/machines/display.h"
+#include "executer/machines/object_store.h"
+
+namespace ormel {
+
+class Run {
+ public:
+  Run(const Program& program, const RunOptions& options, tesmir::Frontend& frontend);
+  ~Run();
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  // Runs the main algorithm to its end and writes every report of the run (success, run-time
+  // error, read failure, unknown operation, interruption). Throws tesmir::IoError when an
+  // output file fails.
+  void execute();
+
+  // ---- services
+  Memory& memory() { return memory_; }
+  ObjectStore& objects() { return memory_.objects(); }
+  const Program& program() const { return program_; }
+  const RunOptions& options() const { return options_; }
+  tesmir::Language language() const { return options_.language; }
+  tesmir::Frontend& frontend() { return frontend_; }
+  files::FileSlots& file_slots() { return file_slots_; }
+  std::mt19937& random() { return random_; }
+  OutputFiles& output() { return output_; }
+
+  // ---- trace
+  bool simulating() const { return options_.simulate; }
+  bool trace_on() const { return trace_on_; }
+  // One line of simulation.vqd (line field, then the text) when the trace is on.
+  void trace(int line, std::string_view text) {
+    if (trace_on_) output_.trace_line(line, text);
+  }
+  void trace(int line, const std::vector<std::string>& lines) {
+    if (trace_on_)
+      for (const std::string& text : lines) output_.trace_line(line, text);
+  }
+
+  // ---- operands
+  Cell& cell(const Operand& o) { return bases_[o.ref.v >> 30][o.ref.index()]; }
+  // The reference held (nullptr: no value / NIL; the NIL constant gives nullptr).
+  Obj* value(const Operand& o) { return cell(o).get(); }
+  // Integer or boolean value: run-time error 12 when the cell is empty, 6 when it holds no
+  // integer box.
+  std::int32_t int_value(const Operand& o, int line);
+  // Text of a character or string operand: 12 when empty, 6 when it holds no text box.
+  std::string_view text_value(const Operand& o, int line);
+  // Copy of an operand into a cell, given the destination type: a constant by the destination
+  // type (NIL empties), a variable or temporary by the general assignment.
+  void assign(Cell& dst, std::string_view dst_type, const Operand& src, int line);
+
+  // ---- displays
+  // A cell's content as the drawings show it for a type letter.
+  static ShownValue shown(const Obj* v, char letter);
+  // The variable box of `var` with its current value, plus the content lines of a structure.
+  void show_variable(int line, const Operand& var);
+  // The same for any value: a structure ("(") or file ("H", value = header values) adds its
+  // content lines.
+  void show_variable(int line, std::string_view name, std::string_view type, const Obj* value);
+
+ private:
+  friend struct RunLoop;
+
+  struct Frame {
+    const Instr* resume = nullptr;  // caller's instruction after the call
+    int module = 1;                 // module of this activation
+    Cell* cells = nullptr;
+    std::uint32_t size = 0;
+  };
+
+  void start();
+  void loop();
+  void decode();
+  void normal_end();
+  void report(const RunError& e);
+  void report(const ReadFailure& e);
+  void report(const UnknownOperation& e);
+  void report(const Interrupted& e);
+  void error_report(std::string_view message, int line, bool show_window);
+  void close_data_files();
+  void poll_stop(int line);
+  void loop_enter(const Instr& in);
+  void loop_exit(const Instr& in);
+  void iteration(const Instr& in);
+  const Instr* call(const Instr& in);
+  const Instr* ret(const Instr& in);
+
+  const Program& program_;
+  RunOptions options_;
+  tesmir::Frontend& frontend_;
+  Memory memory_;
+  OutputFiles output_;
+  files::FileSlots file_slots_;
+  MachineTable machines_;
+  std::mt19937 random_;
+
+  std::vector<DecodedModule> modules_;  // index: module number - 1
+  std::vector<Cell> constants_;         // numeric constants, then string constants
+  Cell scratch_[1];
+
+  Cell* bases_[4] = {};  // by CellBase: current zone, main zone, constants, scratch
+  std::vector<Frame> frames_;
+  const Instr* pc_ = nullptr;
+
+  bool trace_on_ = false;
+  bool limited_ = false;  // simulate and not unlimited: loops are counted
+  std::int32_t limit_ = 0;
+  std::vector<std::int32_t> counters_;  // iteration counter of each loop depth (index = depth)
+  int depth_ = 0;
+
+  std::uint32_t poll_countdown_ = 0;
+  std::int64_t last_poll_ns_ = 0;
+};
+
+}  // namespace ormel
