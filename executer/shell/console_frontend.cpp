@@ -1,6 +1,6 @@
 #include "executer/shell/console_frontend.h"
 
-#include "executer/shell/message_text.h"
+#include "common/ui/message_text.h"
 
 namespace ormel {
 
@@ -32,7 +32,7 @@ void ConsoleFrontend::show_listing(std::span<const std::string> lines) {
 tesmir::Answer ConsoleFrontend::message(std::string_view text, tesmir::MessageKind, int button_bits,
                                         int) {
   std::fflush(out_);
-  for (std::string_view line : split_message(text).lines())
+  for (std::string_view line : tesmir::split_message(text).lines())
     if (!line.empty()) put_line(err_, line);
   std::fflush(err_);
   using namespace tesmir::buttons;

@@ -1,0 +1,101 @@
+#include "executer/shell/execution_screen.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QVBoxLayout>
+
+#include "common/frontend.h"
+#include "common/ui/fonts.h"
+#include "common/ui/tcolor.h"
+
+namespace ormel {
+
+namespace {
+
+// The text area leaves this much of the window's colour around it, so that the green of a run
+// and the dark red of a compilation error stay visible.
+constexpr int kColourFrame = 8;
+
+QString qt_text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+  setObjectName(QStringLiteral("TForm1"));
+  setWindowTitle(QString::fromUtf8("Ecran d'exécution"));
+  setAutoFillBackground(true);
+  set_background(tesmir::kColourGreen);
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The listing's error marker must fall under its column.
+  Memo1->setFont(tesmir::courier_new_font());
+  QPalette memo_palette = Memo1->palette();
+  memo_palette.setColor(QPalette::Base, tesmir::color_from_tcolor(16752543));
+  Memo1->setPalette(memo_palette);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(kColourFrame, kColourFrame, kColourFrame, kColourFrame);
+  layout->addWidget(Memo1);
+}
+
+void TForm1::set_right_to_left() {
+  setLayoutDirection(Qt::RightToLeft);
+  QTextOption option = Memo1->document()->defaultTextOption();
+  option.setTextDirection(Qt::RightToLeft);
+  Memo1->document()->setDefaultTextOption(option);
+}
+
+void TForm1::set_background(std::uint32_t tcolor) {
+  QPalette window_palette = palette();
+  window_palette.setColor(QPalette::Window, tesmir::color_from_tcolor(tcolor));
+  setPalette(window_palette);
+}
+
+void TForm1::clear_lines() {
+  Memo1->clear();
+}
+
+void TForm1::add_line(std::string_view line) {
+  Memo1->appendPlainText(qt_text(line));
+}
+
+void TForm1::show_listing(std::span<const std::string> lines) {
+  QStringList text;
+  text.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) text.append(qt_text(line));
+  Memo1->setPlainText(text.join(QLatin1Char('\n')));
+  QTextCursor cursor(Memo1->document()->lastBlock());
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  Memo1->setTextCursor(cursor);
+  Memo1->ensureCursorVisible();
+}
+
+void TForm1::close_at_program_end() {
+  ending_ = true;
+  close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (ending_) {
+    QWidget::closeEvent(event);
+    return;
+  }
+  // The run is still using this window: only ask it to stop, and get out of the user's way.
+  stop_requested_ = true;
+  event->ignore();
+  hide();
+}
+
+}  // namespace ormel
