@@ -25,28 +25,33 @@ struct Quad {
   std::string op = " ";
   std::int32_t o1 = 0, o2 = 0, o3 = 0;
   std::uint8_t f1 = 1, f2 = 1, f3 = 1;  // 1: current module's table, 0: module 1's
+  bool operator==(const Quad&) const = default;
 };
 
 struct ObjectEntry {
   char kind = ' ';  // 'L' variable/parameter/result, 'C' constant, 'X' value temp, 'Y' part temp
-  std::int32_t type_start = 0;   // 1-based position in the pool
+  std::int32_t type_start = 0;  // 1-based position in the pool
   std::int32_t type_length = 0;
-  std::int32_t address = 0;      // cell number, or rank in a constant list for 'C'
+  std::int32_t address = 0;  // cell number, or rank in a constant list for 'C'
+  bool operator==(const ObjectEntry&) const = default;
 };
 
 struct ParamNode {
   std::int32_t object = 0;
   std::uint8_t flag = 1;
+  bool operator==(const ParamNode&) const = default;
 };
 using ParamList = std::vector<ParamNode>;
 
 struct ModuleTables {
-  std::vector<Quad> quads;                // quad(i) is quads[i - 1]
-  std::vector<ObjectEntry> objects;       // object(i) is objects[i - 1]
-  std::vector<ParamList> lists;           // list(i) is lists[i - 1]
-  std::string pool;                       // type strings; pool end = pool.size() + 1
-  std::vector<std::string> ident_names;   // upper case
+  std::vector<Quad> quads;               // quad(i) is quads[i - 1]
+  std::vector<ObjectEntry> objects;      // object(i) is objects[i - 1]
+  std::vector<ParamList> lists;          // list(i) is lists[i - 1]
+  std::string pool;                      // type strings; pool end = pool.size() + 1
+  std::vector<std::string> ident_names;  // upper case
   std::vector<std::int32_t> ident_objects;
+
+  bool operator==(const ModuleTables&) const = default;
 
   const Quad& quad(int i) const { return quads[i - 1]; }
   Quad& quad(int i) { return quads[i - 1]; }
@@ -70,18 +75,18 @@ struct ModuleTables {
 };
 
 struct Module {
-  std::string name;          // upper case; empty for module 1
+  std::string name;  // upper case; empty for module 1
   bool defined = false;
   bool is_function = false;
-  std::string result_type;   // a function's result type string (at most 10 characters)
+  std::string result_type;  // a function's result type string (at most 10 characters)
   std::int32_t zone_length = 0;
   ModuleTables tables;
 };
 
 // A node of the numeric or string constant list.
 struct Constant {
-  std::string text;          // numeric list: digits, "VRAI", "FAUX" or "NIL"
-  std::int32_t object = 0;   // object index in the module that used it last
+  std::string text;         // numeric list: digits, "VRAI", "FAUX" or "NIL"
+  std::int32_t object = 0;  // object index in the module that used it last
   std::int32_t module = 0;
 };
 
