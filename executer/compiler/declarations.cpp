@@ -122,9 +122,9 @@ std::string Parser::structure(bool simple_fields) {
     fields += structure_field(simple_fields);
   }
   accept(Tok::RParen, 3);
-  // Only the singular makes a structure dynamic.
+  // Only the singular makes a structure dynamic; the plural is read and ignored.
   const bool dynamic = tok() == Tok::Dynamique && text() == "DYNAMIQUE";
-  if (dynamic) next();
+  if (tok() == Tok::Dynamique) next();
   return std::string("(") + (dynamic ? 'D' : 'S') + fields + ")";
 }
 
