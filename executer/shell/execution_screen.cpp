@@ -21,6 +21,11 @@ namespace {
 // and the dark red of a compilation error stay visible.
 constexpr int kColourFrame = 8;
 
+// The listing marks the error column with the control character 24, which fonts draw as an
+// empty box; the screen shows an upward arrow pointing at the column instead.
+constexpr QChar kMarker(0x18);
+constexpr QChar kMarkerShown(0x2191);
+
 QString qt_text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -53,7 +58,7 @@ TForm1::TForm1() {
 void TForm1::set_right_to_left() {
   setLayoutDirection(Qt::RightToLeft);
   QTextOption option = Memo1->document()->defaultTextOption();
-  option.setTextDirection(Qt::RightToLeft);
+  option.setTextDirection(Qt::LayoutDirectionAuto);
   Memo1->document()->setDefaultTextOption(option);
 }
 
@@ -74,7 +79,7 @@ void TForm1::add_line(std::string_view line) {
 void TForm1::show_listing(std::span<const std::string> lines) {
   QStringList text;
   text.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) text.append(qt_text(line));
+  for (const std::string& line : lines) text.append(qt_text(line).replace(kMarker, kMarkerShown));
   Memo1->setPlainText(text.join(QLatin1Char('\n')));
   QTextCursor cursor(Memo1->document()->lastBlock());
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
