@@ -103,7 +103,7 @@ void ElementFile::write(std::span<const Element> elements) {
 }
 
 std::string data_file_path(std::string_view name, std::string_view current_dir) {
-  if (name.find('/') != std::string_view::npos) return std::string(name);
+  if (name.find('/') != std::string_view::npos || current_dir.empty()) return std::string(name);
   std::string path(current_dir);
   if (path.empty() || path.back() != '/') path += '/';
   path += name;

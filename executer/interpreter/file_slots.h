@@ -59,7 +59,8 @@ class ElementFile {
   std::int64_t position_ = 0;
 };
 
-// The full name of a data file: a name without "/" is taken in `current_dir`.
+// The full name of a data file: a name without "/" is taken in `current_dir` (kept as it stands
+// when `current_dir` is "").
 std::string data_file_path(std::string_view name, std::string_view current_dir);
 
 // Slots 1 to 5; each, while in use, is bound to a file name and may hold an open handle.

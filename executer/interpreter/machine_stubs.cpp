@@ -10,6 +10,5 @@ void register_stack_queue_ops(MachineTable&) {}
 void register_tree_ops(MachineTable&) {}
 void register_array_structure_ops(MachineTable&) {}
 void register_creation_ops(MachineTable&) {}
-void register_file_ops(MachineTable&) {}
 
 }  // namespace ormel

@@ -274,6 +274,7 @@ TEST(DataFileNames, NameWithoutSlashIsInTheCurrentDirectory) {
   EXPECT_EQ(data_file_path("sub/data", "/w"), "sub/data");
   EXPECT_EQ(data_file_path("/abs/data", "/w"), "/abs/data");
   EXPECT_EQ(data_file_path("", "/w"), "/w/");
+  EXPECT_EQ(data_file_path("data", ""), "data");
 }
 
 TEST_F(DataFileTest, SlotsAreTakenLowestFirst) {
