@@ -1,0 +1,4 @@
+SOIT A UN ENTIER;
+DEBUT
+	A := 2 * 3
+FIN

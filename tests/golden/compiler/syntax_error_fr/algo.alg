@@ -1,0 +1,5 @@
+SOIT A UN ENTIER;
+DEBUT
+  A := 1
+  ECRIRE(A)
+FIN

@@ -1,0 +1,3 @@
+DEBUT
+  B := 1
+FIN
