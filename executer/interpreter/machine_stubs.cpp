@@ -3,12 +3,4 @@
 // unknown operation.
 #include "executer/interpreter/machine_table.h"
 
-namespace ormel {
-
-void register_list_ops(MachineTable&) {}
-void register_stack_queue_ops(MachineTable&) {}
-void register_tree_ops(MachineTable&) {}
-void register_array_structure_ops(MachineTable&) {}
-void register_creation_ops(MachineTable&) {}
-
-}  // namespace ormel
+namespace ormel {}  // namespace ormel

@@ -1,0 +1,590 @@
+// Creation operations: CREER_LISTE, CREER_LISTEBI, CREER_PILE, CREER_FILE build a machine from a
+// list of values; CREER_ARB and CREER_ARM build binary and m-ary search trees; INIT_TAB
+// (INIT_VECT) and INIT_STRUCT fill an existing array or structure.
+#include <algorithm>
+#include <vector>
+
+#include "executer/interpreter/type_shape.h"
+#include "executer/machines/machine_support.h"
+
+namespace ormel {
+
+using tesmir::Language;
+using tesmir::Text3;
+
+namespace {
+
+constexpr Text3 kStructureListHeader{" Liste de structures créée ", " List of created structures ",
+                                     " قائمة الهياكل التي تم إنشاؤها "};
+constexpr Text3 kListHeader{"Liste créée : ", "Linked list created : ", "قائمة التي تم إنشاؤها : "};
+constexpr Text3 kBiFirstHeader{"liste bidrectionnelle créée : ", "Doubly linked list created : ",
+                               "قائمة ثنائية التي تم إنشاؤها :"};
+constexpr Text3 kBiHeader{"Liste bidirectionnelle créée : ", "Doubly linked list created : ",
+                          "قائمة ثنائية التي تم إنشاؤها : "};
+constexpr Text3 kBiTextHeader{"Liste bidirectionnelle  créée : ", "Doubly linked list created : ",
+                              "قائمة ثنائية التي تم إنشاؤها : "};
+constexpr Text3 kStackHeader{"Pile Créée : ", "Stack created : ", "كومة التي تم إنشاؤها : "};
+constexpr Text3 kQueueHeader{
+    "File d'attente créée : ", "Queue created : ", "صف التي تم إنشاؤها : "};
+constexpr Text3 kBinaryTreeHeader{
+    "Arbre de recherche binaire créé : ", "Binary search tree created : ",
+    "شجرة البحت الثنائي التي تم إنشاؤها : "};
+constexpr Text3 kMaryTreeHeader{"Arbre de recherche m-aire créé : ", "M-ary search tree created : ",
+                                "شجرة البحت المتعدد التي تم إنشاؤها  : "};
+constexpr Text3 kArrayHeader{"Tableau créé : ", "Array created : ", "جدول الذي تم إنشاءه : "};
+constexpr Text3 kStructureHeader{
+    "Structure créée : ", "Structure created : ", "الهيكل التي تم إنشاؤه : "};
+
+constexpr Text3 kNotFullyInitialised{"Vecteur non initialisé complètement",
+                                     "Array not fully initialized", "جدول غير مهيأ بشكل كامل"};
+constexpr Text3 kDuplicate{"Rencontre d'un double", "Meet of a double", "لقاء مزدوج"};
+
+void warn(Run& run, const Text3& text) {
+  run.frontend().message(text[run.language()], tesmir::MessageKind::Warning, tesmir::buttons::kOk,
+                         0);
+}
+
+// ---- structure items
+
+// One element of a machine of structures: a structure variable, or the field values of a group.
+struct Item {
+  const Operand* whole = nullptr;
+  std::span<const Operand> values;
+};
+
+// The operand-3 items of the value list; a group takes as many operands as the structure has
+// fields.
+std::vector<Item> structure_items(const Instr& in, std::size_t field_count) {
+  std::vector<Item> items;
+  std::size_t pos = 0;
+  for (std::int32_t n = 0; n < in.op3.raw && pos < in.list.size(); ++n) {
+    if (shape::is_structure(in.list[pos].type)) {
+      items.push_back({&in.list[pos], {}});
+      ++pos;
+    } else {
+      const std::size_t len = std::min(field_count, in.list.size() - pos);
+      items.push_back({nullptr, in.list.subspan(pos, len)});
+      pos += len;
+    }
+  }
+  return items;
+}
+
+// Stores a group's values into the fields of `block`, each with its field's type.
+void fill_fields(Run& run, FieldBlock& block, const std::vector<shape::Field>& fields,
+                 std::span<const Operand> values, int line) {
+  for (std::size_t k = 0;
+       k < values.size() && k < fields.size() && k < static_cast<std::size_t>(block.count); ++k)
+    run.assign(block.fields[k], fields[k].type, values[k], line);
+}
+
+// The trace line of a group: "---> ( ", each field value after `prefix`, " ) ".
+std::string group_line(const FieldBlock& block, const std::vector<shape::Field>& fields,
+                       std::size_t given, std::string_view prefix, Language language) {
+  std::string s = "---> ( ";
+  for (std::size_t k = 0;
+       k < given && k < fields.size() && k < static_cast<std::size_t>(block.count); ++k)
+    s += machine::entry(prefix, block.fields[k].get(), fields[k].letter, language);
+  s += " ) ";
+  return s;
+}
+
+std::string whole_line(const Item& item) {
+  return "--->" + std::string(item.whole->name);
+}
+
+// Element of the built machine, made of one item: a structure variable copied whole by the
+// general assignment (shared for dynamic structures), or a new field block for a group.
+void store_item(Run& run, const Instr& in, Cell& slot, std::string_view element,
+                const std::vector<shape::Field>& fields, const Item& item,
+                std::string_view prefix) {
+  if (item.whole) {
+    run.assign(slot, element, *item.whole, in.line);
+    run.trace(in.line, whole_line(item));
+    return;
+  }
+  FieldBlock* block = run.objects().new_field_block(shape::field_list(element));
+  run.memory().set(slot, block);
+  fill_fields(run, *block, fields, item.values, in.line);
+  if (run.trace_on())
+    run.trace(in.line, group_line(*block, fields, item.values.size(), prefix, run.language()));
+}
+
+// Calls `add(item or value)` for every element to build: the items of a structure element
+// type, else every operand of the list.
+template <class OnValue, class OnItem>
+void for_each_element(const Instr& in, std::string_view element,
+                      const std::vector<shape::Field>& fields, OnValue on_value, OnItem on_item) {
+  if (shape::is_structure(element)) {
+    for (const Item& item : structure_items(in, fields.size())) on_item(item);
+  } else {
+    for (const Operand& o : in.list) on_value(o);
+  }
+}
+
+std::vector<shape::Field> element_fields(std::string_view element) {
+  if (!shape::is_structure(element)) return {};
+  return shape::fields_of(shape::field_list(element));
+}
+
+// ---- lists, stacks, queues
+
+void creer_list(Run& run, const Instr& in, bool bidirectional) {
+  const Language l = run.language();
+  const std::string_view element = pointer_element_type(in.op1.type);
+  const std::vector<shape::Field> fields = element_fields(element);
+  const bool structures = shape::is_structure(element);
+  const char letter = element.front();
+  Memory& memory = run.memory();
+
+  if (bidirectional) run.trace(in.line, kBiFirstHeader[l]);
+  if (structures && !bidirectional) run.trace(in.line, kStructureListHeader[l]);
+
+  ListCell* previous = nullptr;
+  std::string line;
+  auto append = [&](ListCell* cell) {
+    if (previous) {
+      memory.set(previous->next_cell, cell);
+      if (bidirectional) memory.set(static_cast<BiCell*>(cell)->left, previous);
+    } else {
+      memory.set(run.cell(in.op1), cell);
+    }
+    previous = cell;
+  };
+  auto new_cell = [&]() -> ListCell* {
+    return bidirectional ? run.objects().new_bi_cell() : run.objects().new_list_cell();
+  };
+
+  for_each_element(
+      in, element, fields,
+      [&](const Operand& value) {
+        ListCell* cell = new_cell();
+        run.assign(cell->value, element, value, in.line);
+        const bool first = previous == nullptr;
+        append(cell);
+        if (!run.trace_on()) return;
+        if (first) {
+          run.show_variable(in.line, in.op1);
+          line = bidirectional ? std::string((letter == 'C' || letter == 'S') ? kBiTextHeader[l]
+                                                                              : kBiHeader[l])
+                               : std::string(kListHeader[l]);
+          line += machine::entry("", cell->value.get(), letter, l);
+        } else {
+          line += machine::entry(bidirectional ? " <--> " : " --> ", cell->value.get(), letter, l);
+        }
+      },
+      [&](const Item& item) {
+        ListCell* cell = new_cell();
+        store_item(run, in, cell->value, element, fields, item, "  ");
+        append(cell);
+      });
+  if (!line.empty()) run.trace(in.line, line);
+}
+
+void creer_liste(Run& run, const Instr& in) {
+  creer_list(run, in, false);
+}
+void creer_listebi(Run& run, const Instr& in) {
+  creer_list(run, in, true);
+}
+
+// Header of CREER_PILE, CREER_FILE, CREER_ARB, CREER_ARM, INIT_TAB: name and " = "; the line
+// ends at once for structure elements and stays open for the values otherwise.
+std::string open_header(Run& run, const Instr& in, const Text3& header, bool structures) {
+  if (!run.trace_on()) return {};
+  std::string line(header[run.language()]);
+  line += in.op1.name;
+  line += " = ";
+  if (!structures) return line;
+  run.trace(in.line, line);
+  return {};
+}
+
+void creer_pile(Run& run, const Instr& in) {
+  const Language l = run.language();
+  const std::string_view element = pointer_element_type(in.op1.type);
+  const std::vector<shape::Field> fields = element_fields(element);
+  const bool structures = shape::is_structure(element);
+  Memory& memory = run.memory();
+  Cell& stack = run.cell(in.op1);
+
+  std::string line = open_header(run, in, kStackHeader, structures);
+  ListCell* below = nullptr;
+  auto push = [&](ListCell* cell) {
+    memory.set(cell->next_cell, below);
+    memory.set(stack, cell);
+    below = cell;
+  };
+  for_each_element(
+      in, element, fields,
+      [&](const Operand& value) {
+        ListCell* cell = run.objects().new_list_cell();
+        run.assign(cell->value, element, value, in.line);
+        push(cell);
+        if (run.trace_on()) line += machine::entry(" --> ", cell->value.get(), element.front(), l);
+      },
+      [&](const Item& item) {
+        ListCell* cell = run.objects().new_list_cell();
+        store_item(run, in, cell->value, element, fields, item, "  ");
+        push(cell);
+      });
+  if (!below) memory.clear(stack);
+  if (!line.empty()) run.trace(in.line, line);
+}
+
+void creer_file(Run& run, const Instr& in) {
+  const Language l = run.language();
+  const std::string_view element = pointer_element_type(in.op1.type);
+  const std::vector<shape::Field> fields = element_fields(element);
+  const bool structures = shape::is_structure(element);
+  Memory& memory = run.memory();
+
+  QueueDesc* q = run.objects().new_queue();
+  memory.set(run.cell(in.op1), q);
+  std::string line = open_header(run, in, kQueueHeader, structures);
+  auto enqueue = [&](ListCell* cell) {
+    if (q->head.empty())
+      memory.set(q->head, cell);
+    else
+      memory.set(static_cast<ListCell*>(q->tail.get())->next_cell, cell);
+    memory.set(q->tail, cell);
+  };
+  for_each_element(
+      in, element, fields,
+      [&](const Operand& value) {
+        ListCell* cell = run.objects().new_list_cell();
+        run.assign(cell->value, element, value, in.line);
+        enqueue(cell);
+        if (run.trace_on()) line += machine::entry(" --> ", cell->value.get(), element.front(), l);
+      },
+      [&](const Item& item) {
+        ListCell* cell = run.objects().new_list_cell();
+        store_item(run, in, cell->value, element, fields, item, "  ");
+        enqueue(cell);
+      });
+  if (!line.empty()) run.trace(in.line, line);
+}
+
+// ---- search trees
+
+// A search key: integers and booleans as signed integers, characters and strings as texts.
+struct Key {
+  bool text = false;
+  std::int32_t number = 0;
+  std::string_view chars;
+};
+
+bool comparable(char letter) {
+  return shape::is_scalar(letter);
+}
+
+// Key of a stored value read by its letter; run-time error 12 when the value is missing.
+Key key_of(const Obj* v, char letter, int line) {
+  if (letter == 'E' || letter == 'B') {
+    if (!v || v->kind != ObjKind::Int) raise(errors::kNoValue, line);
+    return {false, static_cast<const IntBox*>(v)->value, {}};
+  }
+  if (!v || v->kind != ObjKind::Text) raise(errors::kNoValue, line);
+  return {true, 0, static_cast<const TextBox*>(v)->text};
+}
+
+// Negative, zero or positive as a is below, equal to or above b.
+int compare(const Key& a, const Key& b) {
+  if (a.text) return a.chars.compare(b.chars);
+  return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+}
+
+class TreeBuilder {
+ public:
+  TreeBuilder(Run& run, const Instr& in, const Text3& header)
+      : run_(run),
+        in_(in),
+        element_(pointer_element_type(in.op1.type)),
+        fields_(element_fields(element_)),
+        structures_(shape::is_structure(element_)),
+        key_letter_(structures_ ? (fields_.empty() ? ' ' : fields_.front().letter)
+                                : element_.front()),
+        line_(open_header(run, in, header, structures_)) {}
+
+  ~TreeBuilder() {
+    for (Obj* o : held_) run_.memory().drop(o);
+  }
+  TreeBuilder(const TreeBuilder&) = delete;
+  TreeBuilder& operator=(const TreeBuilder&) = delete;
+
+  // Every value or item to insert, in order: simple values as boxes of the element type,
+  // structure items as their field blocks (a structure variable's own block, shared).
+  std::vector<Obj*> collect() {
+    std::vector<Obj*> values;
+    if (structures_) {
+      items_ = structure_items(in_, fields_.size());
+      for (const Item& item : items_) values.push_back(hold(item_block(item)));
+    } else if (comparable(key_letter_)) {
+      for (const Operand& o : in_.list) {
+        Cell scratch;
+        run_.assign(scratch, element_, o, in_.line);
+        Obj* v = scratch.get();
+        hold(v);
+        run_.memory().clear(scratch);
+        values.push_back(v);
+      }
+    }
+    return values;
+  }
+
+  // True when later values can be compared (a structure whose first field is a scalar).
+  bool inserts_more() const { return comparable(key_letter_); }
+
+  Key key(const Obj* v) const {
+    if (!structures_) return key_of(v, key_letter_, in_.line);
+    const auto* block = static_cast<const FieldBlock*>(v);
+    return key_of(block->count > 0 ? block->fields[0].get() : nullptr, key_letter_, in_.line);
+  }
+
+  // Trace of the value at position i, as it is added.
+  void added(std::size_t i, const Obj* v) {
+    if (!run_.trace_on()) return;
+    if (!structures_) {
+      const char letter = element_.front() == 'B' ? 'E' : element_.front();
+      line_ += machine::entry("", v, letter, run_.language());
+      line_ += "  ";
+      return;
+    }
+    const Item& item = items_[i];
+    if (item.whole)
+      run_.trace(in_.line, whole_line(item));
+    else
+      run_.trace(in_.line, group_line(*static_cast<const FieldBlock*>(v), fields_,
+                                      item.values.size(), "   ", run_.language()));
+  }
+
+  void duplicate() { warn(run_, kDuplicate); }
+
+  void finish() {
+    if (!line_.empty()) run_.trace(in_.line, line_);
+  }
+
+ private:
+  Obj* hold(Obj* o) {
+    run_.memory().retain(o);
+    held_.push_back(o);
+    return o;
+  }
+
+  // A structure variable's own field block (error 15 when it has none), or a new block
+  // filled from a group.
+  Obj* item_block(const Item& item) {
+    if (item.whole) {
+      Obj* b = run_.value(*item.whole);
+      if (!b || b->released() || b->kind != ObjKind::Fields)
+        raise(errors::kStructureNotAllocated, in_.line);
+      return b;
+    }
+    FieldBlock* block = run_.objects().new_field_block(shape::field_list(element_));
+    fill_fields(run_, *block, fields_, item.values, in_.line);
+    return block;
+  }
+
+  Run& run_;
+  const Instr& in_;
+  std::string_view element_;
+  std::vector<shape::Field> fields_;
+  bool structures_;
+  char key_letter_;
+  std::string line_;
+  std::vector<Item> items_;
+  std::vector<Obj*> held_;
+};
+
+void creer_arb(Run& run, const Instr& in) {
+  Memory& memory = run.memory();
+  BinaryNode* root = run.objects().new_binary_node();
+  memory.set(run.cell(in.op1), root);
+  TreeBuilder tree(run, in, kBinaryTreeHeader);
+  const std::vector<Obj*> values = tree.collect();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    Obj* v = values[i];
+    if (i == 0) {
+      memory.set(root->value, v);
+      tree.added(i, v);
+      continue;
+    }
+    if (!tree.inserts_more()) break;
+    const Key k = tree.key(v);
+    BinaryNode* cur = root;
+    BinaryNode* next = root;
+    int order = 0;
+    while ((order = compare(k, tree.key(cur->value.get()))) != 0 && next) {
+      cur = next;
+      next = static_cast<BinaryNode*>(
+          compare(k, tree.key(cur->value.get())) < 0 ? cur->left.get() : cur->right.get());
+    }
+    if (order == 0) {
+      tree.duplicate();
+      continue;
+    }
+    BinaryNode* node = run.objects().new_binary_node();
+    memory.set(order < 0 ? cur->left : cur->right, node);
+    memory.set(node->value, v);
+    memory.set(node->parent, cur);
+    tree.added(i, v);
+  }
+  tree.finish();
+}
+
+void creer_arm(Run& run, const Instr& in) {
+  Memory& memory = run.memory();
+  const int m = std::clamp(mary_order(in.op1.type), 1, MaryNode::kSlots);
+  MaryNode* root = run.objects().new_mary_node();
+  memory.set(run.cell(in.op1), root);
+  TreeBuilder tree(run, in, kMaryTreeHeader);
+  const std::vector<Obj*> values = tree.collect();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    Obj* v = values[i];
+    if (i == 0) {
+      memory.set(root->values[0], v);
+      root->degree = 1;
+      tree.added(i, v);
+      continue;
+    }
+    if (!tree.inserts_more()) break;
+    const Key k = tree.key(v);
+    MaryNode* node = root;
+    MaryNode* last = root;
+    int slot = 1;
+    bool duplicate = false;
+    while (node) {
+      const int keys = std::clamp(node->degree, 0, MaryNode::kSlots - 1);
+      slot = 1;
+      int order = 1;
+      while (slot <= keys && (order = compare(tree.key(node->values[slot - 1].get()), k)) < 0)
+        ++slot;
+      if (slot <= keys && order == 0) {
+        duplicate = true;
+        break;
+      }
+      last = node;
+      node = static_cast<MaryNode*>(last->children[slot - 1].get());
+    }
+    if (duplicate) {
+      tree.duplicate();
+      continue;
+    }
+    if (last->degree < m - 1) {
+      for (int j = last->degree; j >= slot; --j)
+        memory.set(last->values[j], last->values[j - 1].get());
+      memory.set(last->values[slot - 1], v);
+      ++last->degree;
+    } else {
+      MaryNode* child = run.objects().new_mary_node();
+      memory.set(last->children[slot - 1], child);
+      memory.set(child->values[0], v);
+      child->degree = 1;
+      memory.set(child->parent, last);
+    }
+    tree.added(i, v);
+  }
+  tree.finish();
+}
+
+// ---- arrays and structures
+
+void init_tab(Run& run, const Instr& in) {
+  Obj* o = run.value(in.op1);
+  if (!o || o->released()) raise(errors::kArrayNotAllocated, in.line);
+  if (o->kind != ObjKind::Array) raise(errors::kTypeMismatch, in.line);
+  ArrayObj& a = *static_cast<ArrayObj*>(o);
+  const Language l = run.language();
+  const std::string_view element = shape::array_element_type(in.op1.type);
+  const std::vector<shape::Field> fields = element_fields(element);
+  const bool structures = shape::is_structure(element);
+
+  if (in.op3.raw != a.count) warn(run, kNotFullyInitialised);
+  std::string line = open_header(run, in, kArrayHeader, structures);
+  std::int32_t n = 0;
+  for_each_element(
+      in, element, fields,
+      [&](const Operand& value) {
+        if (n >= a.count) return;
+        Cell& slot = a.elements[n++];
+        run.assign(slot, element, value, in.line);
+        if (run.trace_on()) line += machine::entry("   ", slot.get(), element.front(), l);
+      },
+      [&](const Item& item) {
+        if (n >= a.count) return;
+        Cell& slot = a.elements[n++];
+        if (item.whole) {
+          run.assign(slot, element, *item.whole, in.line);
+          run.trace(in.line, whole_line(item));
+          return;
+        }
+        Obj* held = slot.get();
+        if (!held || held->kind != ObjKind::Fields || held->released())
+          run.memory().set(slot, run.objects().new_field_block(shape::field_list(element)));
+        auto& block = *static_cast<FieldBlock*>(slot.get());
+        fill_fields(run, block, fields, item.values, in.line);
+        if (!run.trace_on()) return;
+        run.trace(in.line, "---> ( ");
+        for (std::size_t k = 0; k < item.values.size() && k < fields.size() &&
+                                k < static_cast<std::size_t>(block.count);
+             ++k)
+          run.trace(in.line, machine::entry("", block.fields[k].get(), fields[k].letter, l));
+        run.trace(in.line, " ) ");
+      });
+  if (!line.empty()) run.trace(in.line, line);
+}
+
+void init_struct(Run& run, const Instr& in) {
+  Obj* o = run.value(in.op1);
+  if (!o || o->released()) raise(errors::kStructureNotAllocated, in.line);
+  if (o->kind != ObjKind::Fields) raise(errors::kTypeMismatch, in.line);
+  FieldBlock& block = *static_cast<FieldBlock*>(o);
+  const Language l = run.language();
+  const std::vector<shape::Field> fields = shape::fields_of(shape::field_list(in.op1.type));
+  Memory& memory = run.memory();
+
+  if (run.trace_on())
+    run.trace(in.line, std::string(kStructureHeader[l]) + std::string(in.op1.name) + " = ");
+  auto value_line = [&](const Obj* v, char letter) {
+    if (run.trace_on()) run.trace(in.line, machine::entry("", v, letter, l));
+  };
+
+  std::size_t next = 0;
+  const std::size_t taken =
+      std::min<std::size_t>({fields.size(), static_cast<std::size_t>(std::max(in.op3.raw, 0)),
+                             static_cast<std::size_t>(block.count)});
+  for (std::size_t k = 0; k < taken && next < in.list.size(); ++k) {
+    const shape::Field& f = fields[k];
+    Cell& field = block.fields[k];
+    if (!f.is_array()) {
+      run.assign(field, f.type, in.list[next++], in.line);
+      value_line(field.get(), f.letter);
+      continue;
+    }
+    Obj* held = field.get();
+    if (!held || held->kind != ObjKind::Array || held->released())
+      memory.set(field, run.objects().new_shaped(f.type));
+    auto& vector = *static_cast<ArrayObj*>(field.get());
+    const std::string_view element_type(&f.element, 1);
+    for (std::int32_t i = 0; i < vector.count && next < in.list.size(); ++i) {
+      run.assign(vector.elements[i], element_type, in.list[next++], in.line);
+      value_line(vector.elements[i].get(), f.element);
+    }
+  }
+}
+
+}  // namespace
+
+void register_creation_ops(MachineTable& table) {
+  table.set(OpCode::InitVect, init_tab);
+  table.set(OpCode::InitTab, init_tab);
+  table.set(OpCode::InitStruct, init_struct);
+  table.set(OpCode::CreerListe, creer_liste);
+  table.set(OpCode::CreerListebi, creer_listebi);
+  table.set(OpCode::CreerPile, creer_pile);
+  table.set(OpCode::CreerFile, creer_file);
+  table.set(OpCode::CreerArb, creer_arb);
+  table.set(OpCode::CreerArm, creer_arm);
+}
+
+}  // namespace ormel
