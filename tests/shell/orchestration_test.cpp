@@ -60,22 +60,35 @@ TEST_F(Orchestration, MissingSourceEndsWithExitCodeOneAndWritesNothing) {
   EXPECT_EQ(execute(line, frontend), 1);
 }
 
-TEST_F(Orchestration, LexicalErrorIsReportedInOrder) {
-  RecordingFrontend frontend;
-  CommandLine line;
-  line.source_path = write_source("DEBUT\r\n  X := 1 ?\r\nFIN\r\n");
-  line.simulate = true;
-  line.language = tesmir::Language::English;
-  EXPECT_EQ(execute(line, frontend), 0);
-  const std::vector<std::string> expected = {
-      "clear",
-      "caption Simulation screen",
-      "colour 64",
-      "listing 10  >>> Lexical error : Invalid character",
-      "message 1 4 2 Lexical error  : \rInvalid character",
+TEST_F(Orchestration, CompileErrorsAreReportedInOrder) {
+  struct Case {
+    std::string source;
+    std::vector<std::string> events;
+    std::string outcome;
   };
-  EXPECT_EQ(frontend.events, expected);
-  EXPECT_EQ(tesmir::read_file((dir_ / "f_erreur.txt").string()), "2 2\r\nInvalid character");
+  const std::vector<Case> cases = {
+      {"SOIT X UN ENTIER;\r\nDEBUT\r\n  X := 1 ?\r\nFIN\r\n",
+       {"clear", "caption Simulation screen", "colour 64",
+        "listing 11  >>> Lexical error : Invalid character",
+        "message 1 4 2 Lexical error  : \rInvalid character"},
+       "2 3\r\nInvalid character"},
+      // Syntax and semantic errors also change the caption.
+      {"DEBUT\r\n  X := 1\r\nFIN\r\n",
+       {"clear", "caption Simulation screen", "colour 64", "caption Compilation diagnostics",
+        "listing 10  >>> Semantic error :*** Undeclared identifier ",
+        "message 1 4 2 Semantic error : \r*** Undeclared identifier "},
+       "2 2\r\n*** Undeclared identifier "},
+  };
+  for (const Case& c : cases) {
+    RecordingFrontend frontend;
+    CommandLine line;
+    line.source_path = write_source(c.source);
+    line.simulate = true;
+    line.language = tesmir::Language::English;
+    EXPECT_EQ(execute(line, frontend), 0);
+    EXPECT_EQ(frontend.events, c.events);
+    EXPECT_EQ(tesmir::read_file((dir_ / "f_erreur.txt").string()), c.outcome);
+  }
 }
 
 }  // namespace
