@@ -32,7 +32,6 @@ enum class Exec : std::uint8_t {
   AffStatic,
   AffShare,
   Branch,
-  BranchConst,
   Jump,
   AddInt,
   SubInt,

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a compiled program: the interpreter's entry.
 
+#include <cstdint>
 #include <string>
 
 #include "common/frontend.h"
@@ -10,11 +11,12 @@
 namespace ormel {
 
 struct RunOptions {
-  bool simulate = false;       // second parameter "V": write the simulation trace
-  bool unlimited = false;      // third parameter "V": never suspend the trace of a long loop
-  std::string limit = "2";     // fourth parameter, converted by the interpreter
+  bool simulate = false;    // second parameter "V": write the simulation trace
+  bool unlimited = false;   // third parameter "V": never suspend the trace of a long loop
+  std::string limit = "2";  // fourth parameter, converted by the interpreter
   tesmir::Language language = tesmir::Language::French;
-  std::string output_dir;      // directory of the source file, "" for the current directory
+  std::string output_dir;  // directory of the source file, "" for the current directory
+  std::uint64_t memory_budget = 512ull << 20;  // live run-time bytes; beyond: run-time error 11
 };
 
 // Runs to the end and writes every report of the run (results, data, trace, messages, outcome

@@ -1,0 +1,404 @@
+// Loading: constants get their boxes, every module's quadruples become instructions with their
+// operands resolved, calls are checked once.
+#include <algorithm>
+#include <charconv>
+
+#include "common/arabic_name.h"
+#include "executer/interpreter/run_state.h"
+#include "executer/interpreter/type_shape.h"
+
+namespace ormel {
+
+namespace {
+
+bool is_text_letter(char c) {
+  return c == 'C' || c == 'S';
+}
+
+// The value box of a numeric constant's text: VRAI 1, FAUX 0, NIL none, digits their value
+// (wrapping like every integer of the run).
+bool numeric_value(std::string_view text, std::int32_t& value) {
+  if (text == "VRAI") {
+    value = 1;
+    return true;
+  }
+  if (text == "FAUX") {
+    value = 0;
+    return true;
+  }
+  if (text == "NIL") return false;
+  std::uint32_t v = 0;
+  for (char c : text)
+    if (c >= '0' && c <= '9') v = v * 10u + static_cast<std::uint32_t>(c - '0');
+  value = static_cast<std::int32_t>(v);
+  return true;
+}
+
+// Accepts an argument for a formal parameter: characters and strings mix, NIL goes to lists,
+// bidirectional lists and trees, otherwise the type strings must be equal.
+bool argument_fits(std::string_view arg, std::string_view formal) {
+  const char a = shape::letter(arg), f = shape::letter(formal);
+  if (is_text_letter(a) && is_text_letter(f)) return true;
+  if (arg == "W" && (f == 'A' || f == 'D' || f == 'L' || f == 'M')) return true;
+  return arg == formal;
+}
+
+}  // namespace
+
+void Run::decode() {
+  const bool arabic = options_.language == tesmir::Language::Arabic;
+  const int n_modules = program_.module_count();
+  const std::size_t n_numeric = program_.numeric_constants.size();
+
+  // Constants: numeric list, then string list.
+  constants_ = std::vector<Cell>(n_numeric + program_.string_constants.size());
+  for (std::size_t r = 0; r < n_numeric; ++r) {
+    std::int32_t v;
+    if (!numeric_value(program_.numeric_constants[r].text, v)) continue;
+    IntBox* box = memory_.new_int(v);
+    box->flags |= Obj::kConstant;
+    memory_.set(constants_[r], box);
+  }
+  for (std::size_t r = 0; r < program_.string_constants.size(); ++r) {
+    TextBox* box = memory_.new_text(program_.string_constants[r].text);
+    box->flags |= Obj::kConstant;
+    memory_.set(constants_[n_numeric + r], box);
+  }
+
+  modules_.assign(static_cast<std::size_t>(n_modules), DecodedModule{});
+
+  // Names and zone sizes first: operands of every module may name module 1's objects.
+  for (int m = 1; m <= n_modules; ++m) {
+    const Module& mod = program_.module(m);
+    const ModuleTables& t = mod.tables;
+    DecodedModule& d = modules_[m - 1];
+    d.number = m;
+    d.name = arabic ? tesmir::arabic_name(mod.name) : mod.name;
+    d.names.assign(t.objects.size() + 1, std::string());
+    for (std::size_t i = 1; i <= t.objects.size(); ++i)
+      d.names[i] = temporary_name(static_cast<int>(i), arabic);
+    for (std::size_t k = 0; k < t.ident_names.size() && k < t.ident_objects.size(); ++k) {
+      const std::int32_t o = t.ident_objects[k];
+      if (o < 1 || o > static_cast<std::int32_t>(t.objects.size())) continue;
+      // The first identifier of an object names it.
+      if (d.names[o] == temporary_name(o, arabic))
+        d.names[o] = arabic ? tesmir::arabic_name(t.ident_names[k]) : t.ident_names[k];
+    }
+    std::int64_t size = std::max<std::int64_t>(mod.zone_length, 3);
+    for (const ObjectEntry& e : t.objects)
+      if (e.kind == 'L' || e.kind == 'X' || e.kind == 'Y')
+        size = std::max<std::int64_t>(size, e.address);
+    d.zone_size = static_cast<std::uint32_t>(std::min<std::int64_t>(size + 1, CellRef::kIndexMask));
+    if (!t.quads.empty() && t.quads.front().op == "Proc") d.formal_count = t.quads.front().o1;
+  }
+
+  auto resolve = [&](int m, std::int32_t object, std::uint8_t flag) {
+    Operand o;
+    o.raw = object;
+    o.flag = flag;
+    const int table = (flag == 1 && m != 1) ? m : 1;
+    const ModuleTables& t = program_.module(table).tables;
+    if (object < 1 || object > static_cast<std::int32_t>(t.objects.size())) return o;
+    const ObjectEntry& e = t.objects[object - 1];
+    if (e.kind == ' ') return o;
+    o.kind = e.kind;
+    o.type = t.type_of(object);
+    o.name = modules_[table - 1].names[object];
+    if (e.kind == 'C') {
+      const bool text = is_text_letter(o.letter());
+      const std::size_t rank = static_cast<std::size_t>(e.address);
+      const std::size_t count = text ? program_.string_constants.size() : n_numeric;
+      if (e.address >= 1 && rank <= count) {
+        o.ref = CellRef::make(CellBase::Constant,
+                              static_cast<std::uint32_t>((text ? n_numeric : 0) + rank - 1));
+        o.text = text ? std::string_view(program_.string_constants[rank - 1].text)
+                      : std::string_view(program_.numeric_constants[rank - 1].text);
+      }
+      return o;
+    }
+    if (e.address >= 0)
+      o.ref = CellRef::make(table == 1 ? CellBase::Main : CellBase::Local,
+                            static_cast<std::uint32_t>(e.address));
+    return o;
+  };
+
+  for (int m = 1; m <= n_modules; ++m) {
+    const ModuleTables& t = program_.module(m).tables;
+    DecodedModule& d = modules_[m - 1];
+    d.lists.resize(t.lists.size());
+    for (std::size_t j = 0; j < t.lists.size(); ++j)
+      for (const ParamNode& node : t.lists[j])
+        d.lists[j].push_back(resolve(m, node.object, node.flag));
+
+    const auto count = static_cast<std::int32_t>(t.quads.size());
+    auto target = [count](std::int32_t q) { return q < 1 || q > count ? count : q - 1; };
+    auto list = [&d](std::int32_t j) -> std::span<const Operand> {
+      if (j < 1 || j > static_cast<std::int32_t>(d.lists.size())) return {};
+      return d.lists[j - 1];
+    };
+
+    d.calls.reserve(t.quads.size());
+    d.code.resize(t.quads.size() + 1);
+    for (std::int32_t q = 0; q < count; ++q) {
+      const Quad& quad = t.quads[q];
+      Instr& in = d.code[q];
+      in.code = op_code_of(quad.op);
+      in.op_text = quad.op;
+      in.line = quad.line;
+      in.quad_index = q + 1;
+      in.module = m;
+      in.op1 = resolve(m, quad.o1, quad.f1);
+      in.op2 = resolve(m, quad.o2, quad.f2);
+      in.op3 = resolve(m, quad.o3, quad.f3);
+      in.a = in.op1.ref;
+      in.b = in.op2.ref;
+      in.c = in.op3.ref;
+      const char l1 = in.op1.letter();
+      const bool int1 = l1 == 'E' || l1 == 'B';
+      const bool text1 = is_text_letter(l1);
+
+      switch (in.code) {
+        case OpCode::Tque:
+        case OpCode::Pour:
+          in.exec = Exec::LoopEnter;
+          break;
+        case OpCode::Fintque:
+        case OpCode::Fpour:
+          in.exec = Exec::LoopExit;
+          break;
+        case OpCode::Itertq:
+        case OpCode::Iterp:
+          in.exec = Exec::Iteration;
+          break;
+        case OpCode::Si:
+          in.exec = Exec::Condition;
+          break;
+        case OpCode::Proc:
+          in.exec = Exec::Nop;
+          break;
+        case OpCode::Init:
+          in.exec = in.op3.is_constant() && (in.op3.letter() == 'E' || in.op3.letter() == 'B')
+                        ? Exec::InitConst
+                        : Exec::InitGeneral;
+          break;
+        case OpCode::Aff: {
+          const char dst = l1;
+          const char src = in.op3.letter();
+          if (in.op3.is_constant()) {
+            if (src == 'W')
+              in.exec = Exec::AffClear;
+            else if (is_text_letter(src))
+              in.exec = dst == 'C' ? Exec::AffChar : Exec::AffText;
+            else
+              in.exec = Exec::AffIntConst;
+          } else if (dst == 'E' || dst == 'B') {
+            in.exec = Exec::AffInt;
+          } else if (dst == 'C') {
+            in.exec = Exec::AffChar;
+          } else if (dst == 'S') {
+            in.exec = Exec::AffText;
+          } else if (shape::is_static_array(in.op1.type) ||
+                     shape::is_static_structure(in.op1.type)) {
+            in.exec = Exec::AffStatic;
+          } else {
+            in.exec = Exec::AffShare;
+            // A source that must hold a value (scalar or static): error 12 when empty.
+            in.t1 = shape::is_scalar(src) || shape::is_static_array(in.op3.type) ||
+                    shape::is_static_structure(in.op3.type);
+          }
+          break;
+        }
+        case OpCode::B:
+          if (in.op1.is_constant()) {
+            in.exec = Exec::Jump;
+            in.t1 = in.op1.text == "VRAI" ? target(quad.o2) : target(quad.o3);
+            in.t2 = 0;  // not a loop's jump back: no stop check needed, but harmless
+          } else {
+            in.exec = Exec::Branch;
+            in.t1 = target(quad.o2);
+            in.t2 = target(quad.o3);
+          }
+          break;
+        case OpCode::Br:
+          in.exec = Exec::Jump;
+          in.t1 = target(quad.o1);
+          break;
+        case OpCode::AddE:
+        case OpCode::SubE:
+        case OpCode::MulE:
+        case OpCode::DivE: {
+          static constexpr Exec kArith[] = {Exec::AddInt, Exec::SubInt, Exec::MulInt, Exec::DivInt};
+          in.exec = kArith[static_cast<int>(in.code) - static_cast<int>(OpCode::AddE)];
+          break;
+        }
+        case OpCode::NegU:
+        case OpCode::PlusU:
+          if (int1)
+            in.exec = in.code == OpCode::NegU ? Exec::NegInt : Exec::PlusInt;
+          else
+            in.exec = text1 ? Exec::SignText : Exec::SignRef;
+          break;
+        case OpCode::Lt:
+        case OpCode::Le:
+        case OpCode::Gt:
+        case OpCode::Ge:
+        case OpCode::Sharp:
+        case OpCode::Ne:
+        case OpCode::Eq:
+        case OpCode::NotEq: {
+          const bool equal = in.code == OpCode::Eq;
+          const bool differ =
+              in.code == OpCode::Sharp || in.code == OpCode::Ne || in.code == OpCode::NotEq;
+          if (int1) {
+            switch (in.code) {
+              case OpCode::Lt:
+                in.exec = Exec::LtInt;
+                break;
+              case OpCode::Le:
+                in.exec = Exec::LeInt;
+                break;
+              case OpCode::Gt:
+                in.exec = Exec::GtInt;
+                break;
+              case OpCode::Ge:
+                in.exec = Exec::GeInt;
+                break;
+              case OpCode::Eq:
+                in.exec = Exec::EqInt;
+                break;
+              default:
+                in.exec = Exec::NeInt;
+                break;
+            }
+          } else if (text1) {
+            in.exec = Exec::CompareText;
+            in.t1 = static_cast<std::int32_t>(differ ? OpCode::Ne : in.code);
+          } else {
+            in.exec = equal ? Exec::EqRef : differ ? Exec::NeRef : Exec::OtherRef;
+          }
+          break;
+        }
+        case OpCode::AddS:
+          in.exec = Exec::Concat;
+          break;
+        case OpCode::Et:
+          in.exec = Exec::And;
+          break;
+        case OpCode::Ou:
+          in.exec = Exec::Or;
+          break;
+        case OpCode::Non:
+          in.exec = Exec::Not;
+          break;
+        case OpCode::Ecrire:
+          in.exec = Exec::Write;
+          in.list = list(quad.o1);
+          break;
+        case OpCode::Lire:
+          in.exec = Exec::Read;
+          in.list = list(quad.o1);
+          break;
+        case OpCode::Appel: {
+          in.exec = Exec::Call;
+          in.list = list(quad.o2);
+          CallInfo ci;
+          ci.args = in.list;
+          const std::string_view name = in.op1.text;
+          for (int k = 2; k <= n_modules && ci.callee == 0; ++k)
+            if (program_.module(k).name == name && in.op1.is_constant()) ci.callee = k;
+          if (ci.callee == 0) {
+            ci.error = errors::kNoSuchModule;
+          } else {
+            const DecodedModule& callee = modules_[ci.callee - 1];
+            ci.name = callee.name;
+            const ModuleTables& ct = program_.module(ci.callee).tables;
+            if (quad.o3 != callee.formal_count) {
+              ci.error = errors::kArgumentCount;
+            } else {
+              const std::span<const ParamNode> formals =
+                  ct.lists.empty() ? std::span<const ParamNode>()
+                                   : std::span<const ParamNode>(ct.lists[0]);
+              for (std::int32_t i = 0; i < quad.o3 && ci.error == 0; ++i) {
+                const std::string_view arg = static_cast<std::size_t>(i) < in.list.size()
+                                                 ? in.list[i].type
+                                                 : std::string_view();
+                std::string_view formal;
+                if (static_cast<std::size_t>(i) < formals.size()) {
+                  const std::int32_t fo = formals[i].object;
+                  if (fo >= 1 && fo <= static_cast<std::int32_t>(ct.objects.size()))
+                    formal = ct.type_of(fo);
+                }
+                if (!argument_fits(arg, formal)) ci.error = errors::kTypeMismatch;
+              }
+            }
+          }
+          d.calls.push_back(std::move(ci));
+          in.call = &d.calls.back();
+          break;
+        }
+        case OpCode::Ret:
+          in.exec = Exec::Return;
+          break;
+        case OpCode::AleaNombre:
+          in.exec = Exec::RandomNumber;
+          break;
+        case OpCode::AleaChaine:
+          in.exec = Exec::RandomString;
+          break;
+        case OpCode::LongChaine:
+          in.exec = Exec::Length;
+          break;
+        case OpCode::Mod:
+          in.exec = Exec::Mod;
+          break;
+        case OpCode::Min:
+          in.exec = Exec::Min;
+          break;
+        case OpCode::Max:
+          in.exec = Exec::Max;
+          break;
+        case OpCode::Exp:
+          in.exec = Exec::Exp;
+          break;
+        case OpCode::Caract:
+          in.exec = Exec::Caract;
+          break;
+        case OpCode::Dt:
+          in.exec = Exec::DeclareArray;
+          in.list = list(quad.o2);
+          break;
+        case OpCode::Ds:
+          in.exec = Exec::DeclareStructure;
+          break;
+        case OpCode::Unknown:
+          in.exec = Exec::Unknown;
+          break;
+        case OpCode::Element:
+        case OpCode::AffElement:
+        case OpCode::InitVect:
+        case OpCode::InitTab:
+        case OpCode::InitStruct:
+        case OpCode::CreerListe:
+        case OpCode::CreerListebi:
+        case OpCode::CreerPile:
+        case OpCode::CreerFile:
+        case OpCode::CreerArb:
+        case OpCode::CreerArm:
+          in.exec = Exec::Machine;
+          in.list = list(quad.o2);
+          break;
+        default:
+          in.exec = Exec::Machine;
+          break;
+      }
+    }
+    Instr& end = d.code[count];
+    end.exec = Exec::End;
+    end.code = OpCode::Unknown;
+    end.quad_index = count + 1;
+    end.module = m;
+    end.line = count > 0 ? t.quads[count - 1].line : 0;
+  }
+}
+
+}  // namespace ormel
