@@ -1,0 +1,11 @@
+SOIT F UN FICHIER DE ENTIER BUFFER B;
+     N UN ENTIER;
+DEBUT
+  OUVRIR(F, 'blocs', 'N');
+  B := 1;
+  N := ALLOC_BLOC(F);
+  ECRIREDIR(F, B, N);
+  N := ALLOC_BLOC(F) + 1;
+  ECRIRE(N);
+  ECRIREDIR(F, B, N)
+FIN

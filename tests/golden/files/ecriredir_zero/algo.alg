@@ -1,0 +1,6 @@
+SOIT F UN FICHIER DE ENTIER BUFFER B;
+DEBUT
+  OUVRIR(F, 'blocs', 'N');
+  B := 1;
+  ECRIREDIR(F, B, 0)
+FIN

@@ -1,0 +1,28 @@
+SOIT F UN FICHIER DE ENTIER BUFFER B;
+     N UN ENTIER;
+DEBUT
+  OUVRIR(F, 'entiers', 'N');
+  B := -5;
+  RAJOUTER(F, B);
+  B := 40000;
+  RAJOUTER(F, B);
+  B := 7;
+  RAJOUTER(F, B);
+  N := ALLOC_BLOC(F);
+  B := 300;
+  ECRIREDIR(F, B, N);
+  ECRIRE(N, ALLOC_BLOC(F));
+  FERMER(F);
+  OUVRIR(F, 'entiers', 'A');
+  TANTQUE NON FINFICH(F) :
+    LIRESEQ(F, B);
+    ECRIRE(B)
+  FTQ;
+  LIREDIR(F, B, 2);
+  ECRIRE(B);
+  B := 12;
+  ECRIREDIR(F, B, 1);
+  LIREDIR(F, B, 1);
+  ECRIRE(B, FINFICH(F));
+  FERMER(F)
+FIN

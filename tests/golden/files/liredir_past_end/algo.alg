@@ -1,0 +1,10 @@
+SOIT F UN FICHIER DE ENTIER BUFFER B;
+     N UN ENTIER;
+DEBUT
+  OUVRIR(F, 'blocs', 'N');
+  B := 1;
+  RAJOUTER(F, B);
+  N := ALLOC_BLOC(F);
+  ECRIRE(N);
+  LIREDIR(F, B, N)
+FIN

@@ -1,0 +1,9 @@
+SOIT F UN FICHIER DE ENTIER BUFFER B;
+DEBUT
+  OUVRIR(F, 'blocs', 'N');
+  B := 1;
+  RAJOUTER(F, B);
+  LIREDIR(F, B, 1);
+  ECRIRE(B);
+  LIREDIR(F, B, 0)
+FIN

@@ -1,0 +1,32 @@
+SOIT F UN FICHIER DE (ENTIER, TABLEAU(3) DE CAR, CHAINE)
+       ENTETE (ENTIER, CHAINE, BOOLEEN, CAR) BUFFER B;
+     V UN VECTEUR(3) DE CAR;
+     S UNE CHAINE;
+     C UN CAR;
+DEBUT
+  OUVRIR(F, 'etudiants', 'N');
+  AFF_ELEMENT(V[1], 'a');
+  AFF_ELEMENT(V[2], 'b');
+  AFF_ELEMENT(V[3], 'c');
+  AFF_STRUCT(B, 1, 17);
+  AFF_STRUCT(B, 2, V);
+  AFF_STRUCT(B, 3, 'Ali');
+  ECRIRESEQ(F, B);
+  AFF_STRUCT(B, 1, -2);
+  AFF_ELEMENT(V[2], 'x');
+  AFF_STRUCT(B, 2, V);
+  AFF_STRUCT(B, 3, 'Zina');
+  ECRIRESEQ(F, B);
+  AFF_ENTETE(F, 1, ALLOC_BLOC(F) - 1);
+  S := 'promo';
+  AFF_ENTETE(F, 2, S);
+  AFF_ENTETE(F, 3, VRAI);
+  C := 'z';
+  AFF_ENTETE(F, 4, C);
+  FERMER(F);
+  OUVRIR(F, 'etudiants', 'A');
+  LIRESEQ(F, B);
+  LIREDIR(F, B, ENTETE(F, 1));
+  ECRIRE(B, ENTETE(F, 2), ENTETE(F, 3));
+  FERMER(F)
+FIN
