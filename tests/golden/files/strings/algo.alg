@@ -1,0 +1,22 @@
+SOIT F, G DES FICHIERS DE CHAINE BUFFER B;
+     S UNE CHAINE;
+DEBUT
+  OUVRIR(F, 'textes', 'N');
+  B := 'é';
+  RAJOUTER(F, B);
+  S := 'xyz';
+  TANTQUE LONGCHAINE(S) < 300 :
+    S := S + 'xyz'
+  FTQ;
+  RAJOUTER(F, S);
+  OUVRIR(F, 'textes', 'A');
+  LIRESEQ(F, B);
+  ECRIRE(LONGCHAINE(B), CARACT(B, 3));
+  LIRESEQ(F, S);
+  ECRIRE(LONGCHAINE(S), CARACT(S, 255), FINFICH(F));
+  OUVRIR(G, 'mu', 'A');
+  LIRESEQ(G, B);
+  ECRIRE(B, LONGCHAINE(B));
+  LIRESEQ(G, B);
+  ECRIRE(LONGCHAINE(B))
+FIN
