@@ -565,6 +565,13 @@ void init_struct(Run& run, const Instr& in) {
     if (!held || held->kind != ObjKind::Array || held->released())
       memory.set(field, run.objects().new_shaped(f.type));
     auto& vector = *static_cast<ArrayObj*>(field.get());
+    // The compiler checks one value per field: a whole vector fills the field at once.
+    if (shape::is_array(in.list[next].type)) {
+      run.assign(field, f.type, in.list[next++], in.line);
+      for (std::int32_t i = 0; i < vector.count; ++i)
+        value_line(vector.elements[i].get(), f.element);
+      continue;
+    }
     const std::string_view element_type(&f.element, 1);
     for (std::int32_t i = 0; i < vector.count && next < in.list.size(); ++i) {
       run.assign(vector.elements[i], element_type, in.list[next++], in.line);
