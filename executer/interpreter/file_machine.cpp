@@ -26,6 +26,8 @@ using files::ElementWriter;
 using tesmir::Text3;
 
 constexpr std::size_t kMaxHeaderTypes = 20;
+// Elements read or written at once for a block.
+constexpr std::int64_t kChunk = 1 << 16;
 
 // ---- the file object of an operand
 
@@ -73,9 +75,51 @@ std::string_view truth_word(bool value, tesmir::Language language) {
   return value ? files::texts::kTrue[language] : files::texts::kFalse[language];
 }
 
+// Elements of one block fetched from the file a chunk at a time, so that a large block never
+// sits whole in memory; never reads past the block. Each read gives nullopt when the file ends
+// first.
+class BlockReader {
+ public:
+  BlockReader(ElementFile& file, std::int64_t total) : file_(file), left_(total) {}
+
+  std::optional<std::int32_t> integer() { return next(2, &ElementReader::integer); }
+  std::optional<bool> boolean() { return next(2, &ElementReader::boolean); }
+  std::optional<char> character() { return next(1, &ElementReader::character); }
+  std::optional<std::string> string() {
+    return next(files::kStringElements, &ElementReader::string);
+  }
+
+ private:
+  template <class T>
+  std::optional<T> next(std::size_t n, std::optional<T> (ElementReader::*read)()) {
+    if (!fill(n)) return std::nullopt;
+    ElementReader in(std::span<const Element>(buffer_).subspan(pos_, n));
+    pos_ += n;
+    return (in.*read)();
+  }
+
+  bool fill(std::size_t n) {
+    if (buffer_.size() - pos_ >= n) return true;
+    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(pos_));
+    pos_ = 0;
+    const std::int64_t want =
+        std::min<std::int64_t>(left_, std::max<std::int64_t>(kChunk, static_cast<std::int64_t>(n)));
+    const std::vector<Element> more = file_.read(want);
+    left_ -= static_cast<std::int64_t>(more.size());
+    buffer_.insert(buffer_.end(), more.begin(), more.end());
+    return buffer_.size() >= n;
+  }
+
+  ElementFile& file_;
+  std::int64_t left_;
+  std::vector<Element> buffer_;
+  std::size_t pos_ = 0;
+};
+
 // Reads one value of a simple type letter into `cell` (its box is created when empty) and
 // returns the value as the trace writes it. Run-time error 18 when the file ends first.
-std::string read_value(Run& run, ElementReader& in, char letter, Cell& cell, int line) {
+template <class Reader>
+std::string read_value(Run& run, Reader& in, char letter, Cell& cell, int line) {
   Memory& memory = run.memory();
   switch (letter) {
     case 'E': {
@@ -106,6 +150,16 @@ std::string read_value(Run& run, ElementReader& in, char letter, Cell& cell, int
       return {};
   }
 }
+
+// A cell of its own for a value that is read but kept nowhere.
+struct ScratchCell {
+  explicit ScratchCell(Memory& m) : memory(m) {}
+  ScratchCell(const ScratchCell&) = delete;
+  ScratchCell& operator=(const ScratchCell&) = delete;
+  ~ScratchCell() { memory.clear(cell); }
+  Memory& memory;
+  Cell cell;
+};
 
 // ---- values written
 
@@ -300,8 +354,7 @@ void read_block(Run& run, const Instr& in, bool direct) {
     h.seek(block_start(f, n));
   }
   const BlockShape shape = shape_of(in.op2, line);
-  const std::vector<Element> elements = h.read(shape.elements());
-  ElementReader reader(elements);
+  BlockReader reader(h, shape.elements());
   Cell& buffer = run.cell(in.op2);
 
   const auto read_array = [&](ArrayObj& a, char letter) {
@@ -309,10 +362,14 @@ void read_block(Run& run, const Instr& in, bool direct) {
       run.trace(line, read_value(run, reader, letter, a.elements[i], line));
   };
   switch (shape.kind) {
-    case BlockShape::Kind::Scalar:
+    case BlockShape::Kind::Scalar: {
       run.trace(line, texts::kFileOfScalars[language]);
-      run.trace(line, read_value(run, reader, shape.parts[0].letter, buffer, line));
+      // A constant given as the buffer reads its block but keeps its own value.
+      ScratchCell scratch(run.memory());
+      Cell& target = in.op2.is_constant() ? scratch.cell : buffer;
+      run.trace(line, read_value(run, reader, shape.parts[0].letter, target, line));
       break;
+    }
     case BlockShape::Kind::Array:
       run.trace(line, texts::kFileOfArrays[language]);
       read_array(buffer_array(run, buffer, in.op2.type, true, line), shape.parts[0].letter);
@@ -337,6 +394,45 @@ void read_block(Run& run, const Instr& in, bool direct) {
 
 enum class WriteAt : std::uint8_t { Current, Block, End };
 
+// Encodes the buffer op2 value by value and hands the elements to `sink` in chunks. A value
+// missing anywhere raises its error before the end.
+template <class Sink>
+void encode_block(Run& run, const Instr& in, const BlockShape& shape, Sink&& sink) {
+  const int line = in.line;
+  ElementWriter out;
+  const auto put = [&](char letter, const Cell& cell) {
+    put_cell(out, letter, cell, line);
+    if (static_cast<std::int64_t>(out.elements().size()) < kChunk) return;
+    sink(out.elements());
+    out.clear();
+  };
+  const auto put_array = [&](const ArrayObj& a, char letter) {
+    for (std::int32_t i = 0; i < a.count; ++i) put(letter, a.elements[i]);
+  };
+  Cell& buffer = run.cell(in.op2);
+  switch (shape.kind) {
+    case BlockShape::Kind::Scalar:
+      put(shape.parts[0].letter, buffer);
+      break;
+    case BlockShape::Kind::Array:
+      put_array(buffer_array(run, buffer, in.op2.type, false, line), shape.parts[0].letter);
+      break;
+    case BlockShape::Kind::Structure: {
+      FieldBlock& block = buffer_structure(run, buffer, in.op2.type, false, line);
+      for (std::size_t k = 0; k < shape.parts.size(); ++k) {
+        if (k >= static_cast<std::size_t>(block.count)) raise(errors::kNoValue, line);
+        const BlockPart& part = shape.parts[k];
+        if (part.array)
+          put_array(field_array(run, block.fields[k], part, false, line), part.letter);
+        else
+          put(part.letter, block.fields[k]);
+      }
+      break;
+    }
+  }
+  sink(out.elements());
+}
+
 void write_block(Run& run, const Instr& in, WriteAt where) {
   const int line = in.line;
   FileObj& f = open_file(run, in.op1, line);
@@ -347,45 +443,14 @@ void write_block(Run& run, const Instr& in, WriteAt where) {
     if (n < 1 || n > blocks_of(f, h) + 1) raise(errors::kFilePosition, line);
     start = block_start(f, n);
   }
-  // The whole block is made first: a value missing anywhere writes nothing.
   const BlockShape shape = shape_of(in.op2, line);
-  ElementWriter out;
-  const auto put_array = [&](ArrayObj& a, char letter) {
-    for (std::int32_t i = 0; i < a.count; ++i) put_cell(out, letter, a.elements[i], line);
-  };
-  switch (shape.kind) {
-    case BlockShape::Kind::Scalar: {
-      const char letter = shape.parts[0].letter;
-      if (letter == 'E' || letter == 'B')
-        out.integer(run.int_value(in.op2, line));
-      else if (letter == 'C')
-        out.character(static_cast<unsigned char>(Memory::first_char(run.text_value(in.op2, line))));
-      else
-        out.string(run.text_value(in.op2, line));
-      break;
-    }
-    case BlockShape::Kind::Array:
-      put_array(buffer_array(run, run.cell(in.op2), in.op2.type, false, line),
-                shape.parts[0].letter);
-      break;
-    case BlockShape::Kind::Structure: {
-      FieldBlock& block = buffer_structure(run, run.cell(in.op2), in.op2.type, false, line);
-      for (std::size_t k = 0; k < shape.parts.size(); ++k) {
-        if (k >= static_cast<std::size_t>(block.count)) raise(errors::kNoValue, line);
-        const BlockPart& part = shape.parts[k];
-        if (part.array)
-          put_array(field_array(run, block.fields[k], part, false, line), part.letter);
-        else
-          put_cell(out, part.letter, block.fields[k], line);
-      }
-      break;
-    }
-  }
+  // Checked whole first: a block with a value missing writes nothing.
+  encode_block(run, in, shape, [](std::span<const Element>) {});
   if (where == WriteAt::End)
     h.seek_end();
   else
     h.seek(start);
-  h.write(out.elements());
+  encode_block(run, in, shape, [&h](std::span<const Element> elements) { h.write(elements); });
 }
 
 void header_field(Run& run, const Instr& in) {
