@@ -100,7 +100,7 @@ void store_item(Run& run, const Instr& in, Cell& slot, std::string_view element,
                 std::string_view prefix) {
   if (item.whole) {
     run.assign(slot, element, *item.whole, in.line);
-    run.trace(in.line, whole_line(item));
+    if (run.trace_on()) run.trace(in.line, whole_line(item));
     return;
   }
   FieldBlock* block = run.objects().new_field_block(shape::field_list(element));
@@ -515,7 +515,7 @@ void init_tab(Run& run, const Instr& in) {
         Cell& slot = a.elements[n++];
         if (item.whole) {
           run.assign(slot, element, *item.whole, in.line);
-          run.trace(in.line, whole_line(item));
+          if (run.trace_on()) run.trace(in.line, whole_line(item));
           return;
         }
         Obj* held = slot.get();
