@@ -42,6 +42,11 @@ ShownValue shown_value(const Obj* v, char letter) {
     case 'C':
     case 'S':
       if (!v || v->kind != ObjKind::Text) return ShownValue::empty();
+      if (letter == 'C') {
+        const std::string& t = static_cast<const TextBox*>(v)->text;
+        return ShownValue::of_text(t.empty() ? std::string_view(" ")
+                                             : std::string_view(t).substr(0, 1));
+      }
       return ShownValue::of_text(static_cast<const TextBox*>(v)->text);
     default:
       return ShownValue::of_pointer(ObjectStore::printed_address(v));
