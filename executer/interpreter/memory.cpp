@@ -12,7 +12,6 @@ namespace ormel {
 namespace {
 constexpr std::size_t kSlotsPerSlab = 4096;
 constexpr std::size_t kChunkCells = 1 << 16;
-constexpr std::size_t kZoneOverhead = 32;  // the frame that goes with a zone
 }  // namespace
 
 std::string temporary_name(int object_index, bool arabic) {
@@ -21,26 +20,25 @@ std::string temporary_name(int object_index, bool arabic) {
 
 // ---- pools
 
-void* Memory::Pool::take() {
-  if (!free) {
-    auto slab = std::make_unique<std::byte[]>(slot_size * kSlotsPerSlab);
-    std::byte* base = slab.get();
-    for (std::size_t i = kSlotsPerSlab; i-- > 0;) {
-      auto* f = new (base + i * slot_size) FreeSlot;
-      f->next = free;
-      free = f;
-    }
-    slabs.push_back(std::move(slab));
+void Memory::Pool::grow() {
+  auto slab = std::make_unique<std::byte[]>(slot_size * kSlotsPerSlab);
+  std::byte* base = slab.get();
+  for (std::size_t i = kSlotsPerSlab; i-- > 0;) {
+    auto* f = new (base + i * slot_size) FreeSlot;
+    f->next = free;
+    free = f;
   }
-  FreeSlot* f = free;
-  free = f->next;
-  return f;
+  slabs.push_back(std::move(slab));
 }
 
-void Memory::Pool::give(Obj* o) {
-  auto* f = new (o) FreeSlot;
-  f->next = free;
-  free = f;
+void* Memory::take_slow(Pool& pool, std::size_t counted) {
+  try {
+    pool.grow();
+  } catch (...) {
+    unreserve(counted);
+    throw;
+  }
+  return pool.pop();
 }
 
 Memory::Memory(std::uint64_t budget) : budget_(budget) {
@@ -63,25 +61,11 @@ Memory::~Memory() {
 
 // ---- boxes
 
-IntBox* Memory::new_int(std::int32_t value) {
-  reserve(sizeof(IntBox));
-  IntBox* b;
-  try {
-    b = new (ints_.take()) IntBox;
-  } catch (...) {
-    unreserve(sizeof(IntBox));
-    throw;
-  }
-  b->kind = ObjKind::Int;
-  b->value = value;
-  return b;
-}
-
 TextBox* Memory::new_text(std::string_view text) {
   reserve(sizeof(TextBox) + text.size());
   TextBox* b = nullptr;
   try {
-    b = new (texts_.take()) TextBox;
+    b = new (texts_.free ? texts_.pop() : take_slow(texts_, 0)) TextBox;
     b->kind = ObjKind::Text;
     b->text.assign(text);
   } catch (...) {
@@ -224,7 +208,7 @@ void Memory::assign(Cell& dst, std::string_view dst_type, Obj* src, int line) {
 
 // ---- zones
 
-Cell* Memory::push_zone(std::size_t size) {
+Cell* Memory::push_zone_slow(std::size_t size) {
   reserve(size * sizeof(Cell) + kZoneOverhead);
   try {
     if (chunks_.empty()) {
@@ -250,20 +234,6 @@ Cell* Memory::push_zone(std::size_t size) {
     unreserve(size * sizeof(Cell) + kZoneOverhead);
     throw;
   }
-}
-
-void Memory::pop_zone(Cell* cells, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    Obj* r = cells[i].ref_;
-    if (r) {
-      cells[i].ref_ = nullptr;
-      drop(r);
-    }
-  }
-  Chunk& c = chunks_[chunk_];
-  c.used -= size;
-  if (c.used == 0 && chunk_ > 0) --chunk_;
-  unreserve(size * sizeof(Cell) + kZoneOverhead);
 }
 
 }  // namespace ormel

@@ -155,7 +155,12 @@ class Memory {
     if (o) ++o->refs;
   }
   void drop(Obj* o) {
-    if (o && --o->refs == 0) destroy(o);
+    if (o && --o->refs == 0) {
+      if (o->kind == ObjKind::Int)
+        free_int(o);
+      else
+        destroy(o);
+    }
   }
   // dst := src (shared); nullptr empties the cell.
   void set(Cell& dst, Obj* src) {
@@ -167,7 +172,14 @@ class Memory {
   void clear(Cell& dst) { set(dst, nullptr); }
 
   // ---- boxes
-  IntBox* new_int(std::int32_t value);
+  IntBox* new_int(std::int32_t value) {
+    reserve(sizeof(IntBox));
+    void* slot = ints_.free ? ints_.pop() : take_slow(ints_, sizeof(IntBox));
+    auto* b = new (slot) IntBox;
+    b->kind = ObjKind::Int;
+    b->value = value;
+    return b;
+  }
   TextBox* new_text(std::string_view text);
   // Stores into the cell's own box, creating it when the cell is empty.
   void store_int(Cell& dst, std::int32_t value) {
@@ -199,15 +211,52 @@ class Memory {
 
   // ---- zones
   // A zone of `size` empty cells; released zones must be popped in reverse order.
-  Cell* push_zone(std::size_t size);
+  Cell* push_zone(std::size_t size) {
+    if (!chunks_.empty()) {
+      Chunk& c = chunks_[chunk_];
+      if (c.size - c.used >= size && size * sizeof(Cell) + kZoneOverhead <= budget_ - live_) {
+        live_ += size * sizeof(Cell) + kZoneOverhead;
+        Cell* cells = c.cells.get() + c.used;
+        c.used += size;
+        return cells;
+      }
+    }
+    return push_zone_slow(size);
+  }
   // Drops every reference of the zone and gives its cells back.
-  void pop_zone(Cell* cells, std::size_t size);
+  void pop_zone(Cell* cells, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+      Obj* r = cells[i].ref_;
+      if (r) {
+        cells[i].ref_ = nullptr;
+        drop(r);
+      }
+    }
+    Chunk& c = chunks_[chunk_];
+    c.used -= size;
+    if (c.used == 0 && chunk_ > 0) --chunk_;
+    unreserve(size * sizeof(Cell) + kZoneOverhead);
+  }
+  // Moves the reference of `from` into `to` (whose old reference is dropped); `from` ends empty.
+  void move(Cell& to, Cell& from) {
+    Obj* old = to.ref_;
+    to.ref_ = from.ref_;
+    from.ref_ = nullptr;
+    drop(old);
+  }
 
  private:
   friend class ObjectStore;
 
+  static constexpr std::size_t kZoneOverhead = 32;  // the frame that goes with a zone
+
   void destroy(Obj* o);
   void free_box(Obj* o);
+  void free_int(Obj* o) {
+    unreserve(sizeof(IntBox));
+    ints_.give(o);
+  }
+  Cell* push_zone_slow(std::size_t size);
 
   // Fixed-size slots for boxes, in slabs; a freed slot is kind Free and chains to the next.
   struct FreeSlot : Obj {
@@ -217,9 +266,20 @@ class Memory {
     std::size_t slot_size = 0;
     std::vector<std::unique_ptr<std::byte[]>> slabs;
     FreeSlot* free = nullptr;
-    void* take();
-    void give(Obj* o);
+    void* pop() {
+      FreeSlot* f = free;
+      free = f->next;
+      return f;
+    }
+    void give(Obj* o) {
+      auto* f = new (o) FreeSlot;
+      f->next = free;
+      free = f;
+    }
+    void grow();
   };
+  // A slot of an empty pool; counted bytes are given back when no slab can be made.
+  void* take_slow(Pool& pool, std::size_t counted);
 
   struct Chunk {
     std::unique_ptr<Cell[]> cells;

@@ -195,7 +195,9 @@ void Run::start() {
   decode();
   const std::uint32_t size = modules_.empty() ? 1 : modules_[0].zone_size;
   Cell* main = memory_.push_zone(size);
-  frames_.push_back({nullptr, 1, main, size});
+  frames_.resize(64);
+  frames_[0] = {nullptr, 1, main, size};
+  frame_count_ = 1;
   bases_[static_cast<int>(CellBase::Local)] = main;
   bases_[static_cast<int>(CellBase::Main)] = main;
   bases_[static_cast<int>(CellBase::Constant)] = constants_.data();
@@ -467,13 +469,13 @@ void Run::loop() {
         case Exec::Call:
           pc_ = pc;
           pc = call(in);
-          code = modules_[frames_.back().module - 1].code.data();
+          code = modules_[top().module - 1].code.data();
           break;
         case Exec::Return:
           pc_ = pc;
           pc = ret(in);
           if (!pc) return;
-          code = modules_[frames_.back().module - 1].code.data();
+          code = modules_[top().module - 1].code.data();
           break;
 
         case Exec::RandomNumber: {
@@ -621,8 +623,9 @@ const Instr* Run::call(const Instr& in) {
   if (ci.error) fail(ci.error, in.line);
   if (--poll_countdown_ == 0) poll_stop(in.line);
   const DecodedModule& callee = modules_[ci.callee - 1];
+  if (frame_count_ == frames_.size()) frames_.resize(frames_.size() * 2);
   Cell* z = memory_.push_zone(callee.zone_size);
-  frames_.push_back({&in + 1, ci.callee, z, callee.zone_size});
+  frames_[frame_count_++] = {&in + 1, ci.callee, z, callee.zone_size};
   const std::size_t n = std::min<std::size_t>(ci.args.size(), callee.zone_size - 3);
   for (std::size_t i = 0; i < n; ++i) memory_.set(z[3 + i], cell(ci.args[i]).get());
   bases_[static_cast<int>(CellBase::Local)] = z;
@@ -630,10 +633,9 @@ const Instr* Run::call(const Instr& in) {
 }
 
 const Instr* Run::ret(const Instr& in) {
-  if (frames_.size() <= 1) return nullptr;  // no caller: the run ends here
-  const Frame f = frames_.back();
-  frames_.pop_back();
-  bases_[static_cast<int>(CellBase::Local)] = frames_.back().cells;
+  if (frame_count_ <= 1) return nullptr;  // no caller: the run ends here
+  const Frame f = frames_[--frame_count_];
+  bases_[static_cast<int>(CellBase::Local)] = top().cells;
   const DecodedModule& returning = modules_[f.module - 1];
   const CallInfo& ci = *(f.resume - 1)->call;
   const std::size_t k = std::min<std::size_t>(
@@ -641,7 +643,7 @@ const Instr* Run::ret(const Instr& in) {
   for (std::size_t i = 0; i < k; ++i) {
     const Operand& arg = ci.args[i];
     if (!arg.is_object() || arg.is_constant()) continue;
-    memory_.set(cell(arg), f.cells[3 + i].get());
+    memory_.move(cell(arg), f.cells[3 + i]);
   }
   memory_.pop_zone(f.cells, f.size);
   if (trace_on_)

@@ -125,8 +125,10 @@ class Run {
   std::vector<Cell> constants_;         // numeric constants, then string constants
   Cell scratch_[1];
 
-  Cell* bases_[4] = {};  // by CellBase: current zone, main zone, constants, scratch
-  std::vector<Frame> frames_;
+  Cell* bases_[4] = {};        // by CellBase: current zone, main zone, constants, scratch
+  std::vector<Frame> frames_;  // frames_[0 .. frame_count_ - 1] are live; [0] is the main zone
+  std::size_t frame_count_ = 0;
+  Frame& top() { return frames_[frame_count_ - 1]; }
   const Instr* pc_ = nullptr;
 
   bool trace_on_ = false;

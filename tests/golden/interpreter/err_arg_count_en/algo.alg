@@ -1,0 +1,14 @@
+SOIT
+  X UN ENTIER;
+  P UNE ACTION;
+DEBUT
+  X := 1;
+  APPEL P(X, 2)
+FIN
+
+ACTION P(A);
+SOIT
+  A UN ENTIER;
+DEBUT
+  A := A + 1
+FIN

@@ -1,0 +1,17 @@
+SOIT
+  X UN ENTIER;
+  S UNE CHAINE;
+  P UNE ACTION;
+DEBUT
+  X := 1;
+  S := 'a';
+  APPEL P(X);
+  APPEL P(S)
+FIN
+
+ACTION P(A);
+SOIT
+  A UN ENTIER;
+DEBUT
+  A := A + 1
+FIN

@@ -1,0 +1,9 @@
+SOIT
+  S UNE CHAINE;
+  I UN ENTIER;
+DEBUT
+  S := 'abc';
+  I := 0;
+  ECRIRE(CARACT(S, 3));
+  ECRIRE(CARACT(S, I))
+FIN

@@ -1,0 +1,6 @@
+SOIT
+  T UN TABLEAU(3) DYNAMIQUE;
+DEBUT
+  ECRIRE('t', 1);
+  ECRIRE('t', T, 2)
+FIN

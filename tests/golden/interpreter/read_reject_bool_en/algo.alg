@@ -1,0 +1,11 @@
+SOIT
+  E1, E2 DES ENTIERS;
+  B UN BOOLEEN;
+  C UN CAR;
+DEBUT
+  ECRIRE('avant');
+  LIRE(E1);
+  ECRIRE(E1);
+  LIRE(B, C, E2);
+  ECRIRE('jamais')
+FIN
