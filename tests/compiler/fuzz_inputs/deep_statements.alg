@@ -1,0 +1,604 @@
+M 33
+SOIT X UN BOOLEEN;
+DEBUT
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+SI X :
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FSI
+FIN
