@@ -1,4 +1,5 @@
-// The fuzzer's seeds compile without error; inputs that once broke the compiler end cleanly.
+// The fuzzer's seeds compile without error; inputs at the edges (deep nesting, the end-of-file
+// sentinel right after a token, binary bytes) end in their numbered outcome.
 #include <gtest/gtest.h>
 
 #include <filesystem>
