@@ -398,6 +398,61 @@ void Run::decode() {
     end.quad_index = count + 1;
     end.module = m;
     end.line = count > 0 ? t.quads[count - 1].line : 0;
+    make_steps(d);
+  }
+
+  // Calls, once every module has its steps.
+  for (DecodedModule& d : modules_)
+    for (CallInfo& ci : d.calls) {
+      if (ci.callee == 0) continue;
+      const DecodedModule& callee = modules_[ci.callee - 1];
+      ci.steps = callee.steps.data();
+      ci.zone_size = callee.zone_size;
+      const std::size_t room = callee.zone_size - 3;
+      for (std::size_t i = 0; i < ci.args.size() && i < room; ++i) {
+        const Operand& arg = ci.args[i];
+        ci.pass.push_back(arg.ref);
+        if (i < static_cast<std::size_t>(std::max(callee.formal_count, 0)))
+          ci.back.push_back(arg.is_object() && !arg.is_constant() ? arg.ref : CellRef::sink());
+      }
+    }
+}
+
+void Run::make_steps(DecodedModule& d) const {
+  // Markers do nothing in a plain execution: no step for them, jumps go to what follows.
+  const bool plain = !options_.simulate;
+  auto idle = [plain](Exec e) {
+    return e == Exec::Nop || (plain && (e == Exec::LoopEnter || e == Exec::LoopExit ||
+                                        e == Exec::Iteration || e == Exec::Condition));
+  };
+  std::vector<std::int32_t> step_of(d.code.size());
+  d.steps.clear();
+  for (std::size_t q = 0; q < d.code.size(); ++q) {
+    const Instr& in = d.code[q];
+    step_of[q] = static_cast<std::int32_t>(d.steps.size());
+    if (idle(in.exec) && in.exec != Exec::End) continue;
+    d.steps.push_back({in.exec, in.line, in.a, in.b, in.c, in.t1, in.t2, &in, in.call});
+  }
+  for (Step& s : d.steps)
+    if (s.exec == Exec::Branch || s.exec == Exec::Jump) {
+      s.t1 = step_of[s.t1];
+      s.t2 = s.exec == Exec::Branch ? step_of[s.t2] : 0;
+    }
+  // An integer comparison whose result the next step tests: one step does both.
+  for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
+    Step& s = d.steps[i];
+    const Step& next = d.steps[i + 1];
+    if (next.exec != Exec::Branch || next.a.v != s.c.v) continue;
+    static constexpr std::pair<Exec, Exec> kFused[] = {
+        {Exec::EqInt, Exec::EqIntBranch}, {Exec::NeInt, Exec::NeIntBranch},
+        {Exec::LtInt, Exec::LtIntBranch}, {Exec::LeInt, Exec::LeIntBranch},
+        {Exec::GtInt, Exec::GtIntBranch}, {Exec::GeInt, Exec::GeIntBranch}};
+    for (const auto& [plain_exec, fused] : kFused)
+      if (s.exec == plain_exec) {
+        s.exec = fused;
+        s.t1 = next.t1;
+        s.t2 = next.t2;
+      }
   }
 }
 

@@ -14,63 +14,26 @@
 
 namespace ormel {
 
-// What the dispatch loop runs: op codes specialised by operand types where it pays.
+// What the dispatch loop runs: op codes specialised by operand types where it pays. The list
+// also generates the dispatch table of the loop, in the same order.
+#define ORMEL_EXEC_LIST(X)                                                                        \
+  X(End) /* past the module's last quadruple */                                                   \
+  X(LoopEnter)                                                                                    \
+  X(LoopExit) X(Iteration) X(Condition) X(Nop) X(InitConst) X(InitGeneral) X(AffInt) X(           \
+      AffIntConst) X(AffText) X(AffChar) X(AffClear) X(AffStatic) X(AffShare) X(Branch) X(Jump)   \
+      X(AddInt) X(SubInt) X(MulInt) X(DivInt) X(NegInt) X(PlusInt) X(EqInt) X(NeInt) X(LtInt)     \
+          X(LeInt) X(GtInt) X(                                                                    \
+              GeInt) /* an integer comparison fused with the "B" on its result that follows it */ \
+      X(EqIntBranch) X(NeIntBranch) X(LtIntBranch) X(LeIntBranch) X(GtIntBranch) X(GeIntBranch)   \
+          X(CompareText) X(EqRef) X(NeRef) X(OtherRef) X(SignText) X(SignRef) X(Concat) X(And)    \
+              X(Or) X(Not) X(Write) X(Read) X(Call) X(Return) X(RandomNumber) X(RandomString)     \
+                  X(Length) X(Mod) X(Min) X(Max) X(Exp) X(Caract) X(DeclareArray)                 \
+                      X(DeclareStructure) X(Machine) X(Unknown)
+
 enum class Exec : std::uint8_t {
-  End,  // past the module's last quadruple
-  LoopEnter,
-  LoopExit,
-  Iteration,
-  Condition,
-  Nop,
-  InitConst,
-  InitGeneral,
-  AffInt,
-  AffIntConst,
-  AffText,
-  AffChar,
-  AffClear,
-  AffStatic,
-  AffShare,
-  Branch,
-  Jump,
-  AddInt,
-  SubInt,
-  MulInt,
-  DivInt,
-  NegInt,
-  PlusInt,
-  EqInt,
-  NeInt,
-  LtInt,
-  LeInt,
-  GtInt,
-  GeInt,
-  CompareText,
-  EqRef,
-  NeRef,
-  OtherRef,
-  SignText,
-  SignRef,
-  Concat,
-  And,
-  Or,
-  Not,
-  Write,
-  Read,
-  Call,
-  Return,
-  RandomNumber,
-  RandomString,
-  Length,
-  Mod,
-  Min,
-  Max,
-  Exp,
-  Caract,
-  DeclareArray,
-  DeclareStructure,
-  Machine,
-  Unknown,
+#define ORMEL_EXEC_ENUM(name) name,
+  ORMEL_EXEC_LIST(ORMEL_EXEC_ENUM)
+#undef ORMEL_EXEC_ENUM
 };
 
 struct CallInfo;
@@ -92,17 +55,38 @@ struct Instr {
 };
 
 // What a call needs, checked once at load.
+struct Step;
+
 struct CallInfo {
   int callee = 0;    // module number, 0 when no module has the name
-  int error = 0;     // 0, or run-time error 6 / 8 that the call must raise
+  int error = 0;     // 0, or run-time error 7 / 8 / 6 that the call must raise
   std::string name;  // module name for the trace, Arabic script in Arabic
   std::span<const Operand> args;
+  // Ready for the loop: the callee's first step and zone size, the cells whose content the
+  // formal parameters receive, and the cells that receive them back on return (a constant or
+  // a missing argument receives nothing: its entry is the run's sink cell).
+  const Step* steps = nullptr;
+  std::uint32_t zone_size = 0;
+  std::vector<CellRef> pass;
+  std::vector<CellRef> back;
+};
+
+// What the dispatch loop reads for one instruction: small, so that a loop body stays in a few
+// cache lines. Markers that do nothing in a plain execution have no step at all.
+struct Step {
+  Exec exec = Exec::End;
+  std::int32_t line = 0;
+  CellRef a, b, c;
+  std::int32_t t1 = 0, t2 = 0;  // jump targets as step indexes; comparison kind
+  const Instr* instr = nullptr;
+  const CallInfo* call = nullptr;  // Appel
 };
 
 struct DecodedModule {
   int number = 1;
   std::string name;         // trace form
   std::vector<Instr> code;  // one per quadruple, then the End instruction
+  std::vector<Step> steps;  // what the loop runs, ending with End
   std::vector<std::vector<Operand>> lists;
   std::vector<std::string> names;  // object names by object index (0 unused)
   std::vector<CallInfo> calls;

@@ -81,6 +81,10 @@ void Memory::store_text(Cell& dst, std::string_view text) {
   if (o && o->kind == ObjKind::Text && !o->is_constant()) {
     auto* b = static_cast<TextBox*>(o);
     const std::size_t old = b->text.size();
+    if (text.size() == old) {  // same length: in place (memmove: the text may be its own)
+      if (old) std::memmove(b->text.data(), text.data(), old);
+      return;
+    }
     if (text.size() > old) reserve(text.size() - old);
     b->text.assign(text);
     if (old > text.size()) unreserve(old - text.size());

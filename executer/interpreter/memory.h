@@ -103,6 +103,8 @@ struct CellRef {
   static CellRef make(CellBase base, std::uint32_t index) {
     return CellRef{(static_cast<std::uint32_t>(base) << 30) | (index & kIndexMask)};
   }
+  // The cell that receives what must go nowhere (write-back into a constant).
+  static CellRef sink() { return make(CellBase::Scratch, 1); }
   CellBase base() const { return static_cast<CellBase>(v >> 30); }
   std::uint32_t index() const { return v & kIndexMask; }
 };
@@ -190,7 +192,17 @@ class Memory {
       set(dst, new_int(value));
   }
   void store_text(Cell& dst, std::string_view text);
-  void store_char(Cell& dst, char c) { store_text(dst, std::string_view(&c, 1)); }
+  void store_char(Cell& dst, char c) {
+    Obj* o = dst.ref_;
+    if (o && o->kind == ObjKind::Text && !(o->flags & Obj::kConstant)) {
+      std::string& t = static_cast<TextBox*>(o)->text;
+      if (t.size() == 1) {
+        t[0] = c;
+        return;
+      }
+    }
+    store_text(dst, std::string_view(&c, 1));
+  }
   // The cell's own text box, created empty when needed, ready to be modified through
   // text_changed().
   TextBox& own_text(Cell& dst);

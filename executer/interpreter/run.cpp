@@ -62,6 +62,10 @@ inline std::string_view text_of(const Cell& c, int line) {
 
 // Texts compared on their first 255 bytes, as unsigned bytes, a proper prefix being smaller.
 int compare_texts(std::string_view a, std::string_view b) {
+  if (a.size() == 1 && b.size() == 1) {  // characters, most of the time
+    const auto x = static_cast<unsigned char>(a[0]), y = static_cast<unsigned char>(b[0]);
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
   a = a.substr(0, std::min<std::size_t>(a.size(), 255));
   b = b.substr(0, std::min<std::size_t>(b.size(), 255));
   const int c = a.compare(b);  // char_traits<char>::compare works on unsigned char
@@ -108,14 +112,6 @@ Run::Run(const Program& program, const RunOptions& options, tesmir::Frontend& fr
 Run::~Run() = default;
 
 // ---- services
-
-std::int32_t Run::int_value(const Operand& o, int line) {
-  return int_of(cell(o), line);
-}
-
-std::string_view Run::text_value(const Operand& o, int line) {
-  return text_of(cell(o), line);
-}
 
 void Run::assign(Cell& dst, std::string_view dst_type, const Operand& src, int line) {
   memory_.assign(dst, dst_type, value(src), line);
@@ -238,334 +234,304 @@ void Run::poll_stop(int line) {
 
 #define CELL(r) (bases_[(r).v >> 30][(r).v & CellRef::kIndexMask])
 
+// Threaded dispatch: every step jumps straight to the next one's code.
 void Run::loop() {
-  const Instr* code = modules_[0].code.data();
-  const Instr* pc = code;
+  static const void* const kLabels[] = {
+#define ORMEL_EXEC_LABEL(name) &&op_##name,
+      ORMEL_EXEC_LIST(ORMEL_EXEC_LABEL)
+#undef ORMEL_EXEC_LABEL
+  };
+  const Step* code = modules_[0].steps.data();
+  const Step* pc = code;
+#define NEXT()                                 \
+  do {                                         \
+    ++pc;                                      \
+    goto* kLabels[static_cast<int>(pc->exec)]; \
+  } while (0)
+#define JUMP(target)                           \
+  do {                                         \
+    pc = code + (target);                      \
+    goto* kLabels[static_cast<int>(pc->exec)]; \
+  } while (0)
+#define INT(r) int_of(CELL(r), pc->line)
+#define TEXT(r) text_of(CELL(r), pc->line)
+
   try {
-    for (;;) {
-      const Instr& in = *pc;
-      switch (in.exec) {
-        case Exec::End:
-          pc_ = pc;
-          return;
-        case Exec::Nop:
-          ++pc;
-          break;
-        case Exec::LoopEnter:
-          loop_enter(in);
-          ++pc;
-          break;
-        case Exec::LoopExit:
-          loop_exit(in);
-          ++pc;
-          break;
-        case Exec::Iteration:
-          iteration(in);
-          ++pc;
-          break;
-        case Exec::Condition:
-          if (trace_on_) output_.trace_line(in.line, kCondition[options_.language]);
-          ++pc;
-          break;
+    goto* kLabels[static_cast<int>(pc->exec)];
 
-        case Exec::InitConst:
-          memory_.store_int(CELL(in.a), int_of(CELL(in.c), in.line));
-          ++pc;
-          break;
-        case Exec::InitGeneral:
-          memory_.assign(CELL(in.a), in.op1.type, CELL(in.c).get(), in.line);
-          ++pc;
-          break;
+  op_End:
+    pc_ = pc;
+    return;
+  op_Nop:
+    NEXT();
+  op_LoopEnter:
+    loop_enter(*pc->instr);
+    NEXT();
+  op_LoopExit:
+    loop_exit(*pc->instr);
+    NEXT();
+  op_Iteration:
+    iteration(*pc->instr);
+    NEXT();
+  op_Condition:
+    if (trace_on_) output_.trace_line(pc->line, kCondition[options_.language]);
+    NEXT();
 
-        case Exec::AffInt:
-        case Exec::AffIntConst:
-          memory_.store_int(CELL(in.a), int_of(CELL(in.c), in.line));
-          if (trace_on_) show_variable(in.line, in.op1);
-          ++pc;
-          break;
-        case Exec::AffText: {
-          const std::string_view t = text_of(CELL(in.c), in.line);
-          Cell& dst = CELL(in.a);
-          if (dst.get() != CELL(in.c).get()) memory_.store_text(dst, t);
-          if (trace_on_) show_variable(in.line, in.op1);
-          ++pc;
-          break;
-        }
-        case Exec::AffChar:
-          memory_.store_char(CELL(in.a), Memory::first_char(text_of(CELL(in.c), in.line)));
-          if (trace_on_) show_variable(in.line, in.op1);
-          ++pc;
-          break;
-        case Exec::AffClear:
-          memory_.clear(CELL(in.a));
-          if (trace_on_) show_variable(in.line, in.op1);
-          ++pc;
-          break;
-        case Exec::AffStatic:
-          memory_.assign(CELL(in.a), in.op1.type, CELL(in.c).get(), in.line);
-          if (trace_on_) show_variable(in.line, in.op1);
-          ++pc;
-          break;
-        case Exec::AffShare: {
-          Obj* s = CELL(in.c).get();
-          if (in.t1 && !s) fail(errors::kNoValue, in.line);
-          memory_.set(CELL(in.a), s);
-          if (trace_on_) show_variable(in.line, in.op1);
-          ++pc;
-          break;
-        }
+  op_InitConst:
+    memory_.store_int(CELL(pc->a), INT(pc->c));
+    NEXT();
+  op_InitGeneral:
+    memory_.assign(CELL(pc->a), pc->instr->op1.type, CELL(pc->c).get(), pc->line);
+    NEXT();
 
-        case Exec::Branch:
-          pc = code + (int_of(CELL(in.a), in.line) == 1 ? in.t1 : in.t2);
-          break;
-        case Exec::Jump:
-          if (--poll_countdown_ == 0) {
-            pc_ = pc;
-            poll_stop(in.line);
-          }
-          pc = code + in.t1;
-          break;
+  op_AffInt:
+  op_AffIntConst:
+    memory_.store_int(CELL(pc->a), INT(pc->c));
+    if (trace_on_) show_variable(pc->line, pc->instr->op1);
+    NEXT();
+  op_AffText : {
+    const std::string_view t = TEXT(pc->c);
+    Cell& dst = CELL(pc->a);
+    if (dst.get() != CELL(pc->c).get()) memory_.store_text(dst, t);
+    if (trace_on_) show_variable(pc->line, pc->instr->op1);
+    NEXT();
+  }
+  op_AffChar:
+    memory_.store_char(CELL(pc->a), Memory::first_char(TEXT(pc->c)));
+    if (trace_on_) show_variable(pc->line, pc->instr->op1);
+    NEXT();
+  op_AffClear:
+    memory_.clear(CELL(pc->a));
+    if (trace_on_) show_variable(pc->line, pc->instr->op1);
+    NEXT();
+  op_AffStatic:
+    memory_.assign(CELL(pc->a), pc->instr->op1.type, CELL(pc->c).get(), pc->line);
+    if (trace_on_) show_variable(pc->line, pc->instr->op1);
+    NEXT();
+  op_AffShare : {
+    Obj* s = CELL(pc->c).get();
+    if (pc->t1 && !s) fail(errors::kNoValue, pc->line);
+    memory_.set(CELL(pc->a), s);
+    if (trace_on_) show_variable(pc->line, pc->instr->op1);
+    NEXT();
+  }
 
-        case Exec::AddInt:
-          memory_.store_int(CELL(in.c), wrap(std::int64_t{int_of(CELL(in.a), in.line)} +
-                                             int_of(CELL(in.b), in.line)));
-          ++pc;
-          break;
-        case Exec::SubInt:
-          memory_.store_int(CELL(in.c), wrap(std::int64_t{int_of(CELL(in.a), in.line)} -
-                                             int_of(CELL(in.b), in.line)));
-          ++pc;
-          break;
-        case Exec::MulInt:
-          memory_.store_int(CELL(in.c), wrap(std::int64_t{int_of(CELL(in.a), in.line)} *
-                                             int_of(CELL(in.b), in.line)));
-          ++pc;
-          break;
-        case Exec::DivInt: {
-          const std::int32_t a = int_of(CELL(in.a), in.line), b = int_of(CELL(in.b), in.line);
-          if (b == 0) fail(errors::kDivisionByZero, in.line);
-          memory_.store_int(CELL(in.c), b == -1 ? wrap(-std::int64_t{a}) : a / b);
-          ++pc;
-          break;
-        }
-        case Exec::NegInt:
-          memory_.store_int(CELL(in.c), wrap(-std::int64_t{int_of(CELL(in.a), in.line)}));
-          ++pc;
-          break;
-        case Exec::PlusInt:
-          memory_.store_int(CELL(in.c), int_of(CELL(in.a), in.line));
-          ++pc;
-          break;
+  op_Branch:
+    JUMP(INT(pc->a) == 1 ? pc->t1 : pc->t2);
+  op_Jump:
+    if (--poll_countdown_ == 0) {
+      pc_ = pc;
+      poll_stop(pc->line);
+    }
+    JUMP(pc->t1);
 
-#define COMPARE_INT(NAME, OP)                                                                  \
-  case Exec::NAME:                                                                             \
-    memory_.store_int(CELL(in.c), int_of(CELL(in.a), in.line) OP int_of(CELL(in.b), in.line)); \
-    ++pc;                                                                                      \
-    break;
-          COMPARE_INT(EqInt, ==)
-          COMPARE_INT(NeInt, !=)
-          COMPARE_INT(LtInt, <)
-          COMPARE_INT(LeInt, <=)
-          COMPARE_INT(GtInt, >)
-          COMPARE_INT(GeInt, >=)
+  op_AddInt:
+    memory_.store_int(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} + INT(pc->b)));
+    NEXT();
+  op_SubInt:
+    memory_.store_int(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} - INT(pc->b)));
+    NEXT();
+  op_MulInt:
+    memory_.store_int(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
+    NEXT();
+  op_DivInt : {
+    const std::int32_t a = INT(pc->a), b = INT(pc->b);
+    if (b == 0) fail(errors::kDivisionByZero, pc->line);
+    memory_.store_int(CELL(pc->c), b == -1 ? wrap(-std::int64_t{a}) : a / b);
+    NEXT();
+  }
+  op_NegInt:
+    memory_.store_int(CELL(pc->c), wrap(-std::int64_t{INT(pc->a)}));
+    NEXT();
+  op_PlusInt:
+    memory_.store_int(CELL(pc->c), INT(pc->a));
+    NEXT();
+
+#define COMPARE_INT(NAME, OP)                                           \
+  op_##NAME : memory_.store_int(CELL(pc->c), INT(pc->a) OP INT(pc->b)); \
+  NEXT();                                                               \
+  op_##NAME##Branch : {                                                 \
+    const bool r = INT(pc->a) OP INT(pc->b);                            \
+    memory_.store_int(CELL(pc->c), r);                                  \
+    JUMP(r ? pc->t1 : pc->t2);                                          \
+  }
+    COMPARE_INT(EqInt, ==)
+    COMPARE_INT(NeInt, !=)
+    COMPARE_INT(LtInt, <)
+    COMPARE_INT(LeInt, <=)
+    COMPARE_INT(GtInt, >)
+    COMPARE_INT(GeInt, >=)
 #undef COMPARE_INT
 
-        case Exec::CompareText: {
-          const int c = compare_texts(text_of(CELL(in.a), in.line), text_of(CELL(in.b), in.line));
-          bool r;
-          switch (static_cast<OpCode>(in.t1)) {
-            case OpCode::Lt:
-              r = c < 0;
-              break;
-            case OpCode::Le:
-              r = c <= 0;
-              break;
-            case OpCode::Gt:
-              r = c > 0;
-              break;
-            case OpCode::Ge:
-              r = c >= 0;
-              break;
-            case OpCode::Eq:
-              r = c == 0;
-              break;
-            default:
-              r = c != 0;
-              break;
-          }
-          memory_.store_int(CELL(in.c), r);
-          ++pc;
-          break;
-        }
-        case Exec::EqRef:
-          memory_.store_int(CELL(in.c), CELL(in.a).get() == CELL(in.b).get());
-          ++pc;
-          break;
-        case Exec::NeRef:
-          memory_.store_int(CELL(in.c), CELL(in.a).get() != CELL(in.b).get());
-          ++pc;
-          break;
-        case Exec::OtherRef:
-          memory_.store_int(CELL(in.c), 0);
-          ++pc;
-          break;
-        case Exec::SignText: {
-          const std::string copy(text_of(CELL(in.a), in.line));
-          memory_.store_text(CELL(in.c), copy);
-          ++pc;
-          break;
-        }
-        case Exec::SignRef:
-          memory_.set(CELL(in.c), CELL(in.a).get());
-          ++pc;
-          break;
-
-        case Exec::Concat: {
-          const std::string_view x = text_of(CELL(in.a), in.line);
-          const std::string_view y = text_of(CELL(in.b), in.line);
-          TextBox& r = memory_.own_text(CELL(in.c));
-          const char* own = r.text.data();
-          if (own == x.data() || own == y.data()) {
-            std::string joined;
-            joined.reserve(x.size() + y.size());
-            joined.append(x).append(y);
-            memory_.store_text(CELL(in.c), joined);
-          } else {
-            const std::size_t old = r.text.size(), now = x.size() + y.size();
-            if (now > old) memory_.reserve(now - old);
-            r.text.assign(x).append(y);
-            if (old > now) memory_.unreserve(old - now);
-          }
-          ++pc;
-          break;
-        }
-        case Exec::And:
-          memory_.store_int(CELL(in.c), wrap(std::int64_t{int_of(CELL(in.a), in.line)} *
-                                             int_of(CELL(in.b), in.line)));
-          ++pc;
-          break;
-        case Exec::Or: {
-          const std::int64_t s =
-              std::int64_t{int_of(CELL(in.a), in.line)} + int_of(CELL(in.b), in.line);
-          memory_.store_int(CELL(in.c), wrap(std::min<std::int64_t>(s, 1)));
-          ++pc;
-          break;
-        }
-        case Exec::Not:
-          memory_.store_int(CELL(in.c), int_of(CELL(in.a), in.line) == 0);
-          ++pc;
-          break;
-
-        case Exec::Write:
-          pc_ = pc;
-          write_statement(*this, in);
-          ++pc;
-          break;
-        case Exec::Read:
-          pc_ = pc;
-          read_statement(*this, in);
-          ++pc;
-          break;
-        case Exec::Call:
-          pc_ = pc;
-          pc = call(in);
-          code = modules_[top().module - 1].code.data();
-          break;
-        case Exec::Return:
-          pc_ = pc;
-          pc = ret(in);
-          if (!pc) return;
-          code = modules_[top().module - 1].code.data();
-          break;
-
-        case Exec::RandomNumber: {
-          const std::int32_t n = int_of(CELL(in.a), in.line);
-          std::int32_t v = 0;
-          if (n > 0) v = std::uniform_int_distribution<std::int32_t>(0, n - 1)(random_);
-          memory_.store_int(CELL(in.c), v);
-          ++pc;
-          break;
-        }
-        case Exec::RandomString: {
-          const std::int32_t n = int_of(CELL(in.a), in.line);
-          TextBox& r = memory_.own_text(CELL(in.c));
-          const std::size_t old = r.text.size(), now = n > 0 ? static_cast<std::size_t>(n) : 0;
-          if (now > old) memory_.reserve(now - old);
-          r.text.clear();
-          r.text.reserve(now);
-          std::uniform_int_distribution<int> coin(0, 1), letter(0, 25);
-          for (std::size_t i = 0; i < now; ++i) {
-            const char base = coin(random_) ? 'A' : 'a';
-            r.text.push_back(static_cast<char>(base + letter(random_)));
-          }
-          if (old > now) memory_.unreserve(old - now);
-          ++pc;
-          break;
-        }
-        case Exec::Length:
-          memory_.store_int(CELL(in.c), static_cast<std::int32_t>(std::min<std::size_t>(
-                                            text_of(CELL(in.a), in.line).size(),
-                                            std::numeric_limits<std::int32_t>::max())));
-          ++pc;
-          break;
-        case Exec::Mod: {
-          const std::int32_t a = int_of(CELL(in.a), in.line), b = int_of(CELL(in.b), in.line);
-          if (b == 0) fail(errors::kDivisionByZero, in.line);
-          memory_.store_int(CELL(in.c), b == -1 ? 0 : a % b);
-          ++pc;
-          break;
-        }
-        case Exec::Min:
-          memory_.store_int(CELL(in.c),
-                            std::min(int_of(CELL(in.a), in.line), int_of(CELL(in.b), in.line)));
-          ++pc;
-          break;
-        case Exec::Max:
-          memory_.store_int(CELL(in.c),
-                            std::max(int_of(CELL(in.a), in.line), int_of(CELL(in.b), in.line)));
-          ++pc;
-          break;
-        case Exec::Exp:
-          memory_.store_int(CELL(in.c),
-                            power(int_of(CELL(in.a), in.line), int_of(CELL(in.b), in.line)));
-          ++pc;
-          break;
-        case Exec::Caract: {
-          const std::string_view s = text_of(CELL(in.a), in.line);
-          const std::int32_t i = int_of(CELL(in.b), in.line);
-          if (i < 1 || static_cast<std::size_t>(i) > s.size()) fail(errors::kStringIndex, in.line);
-          memory_.store_char(CELL(in.c), s[i - 1]);
-          ++pc;
-          break;
-        }
-
-        case Exec::DeclareArray: {
-          std::vector<std::int32_t> bounds;
-          for (const Operand& o : in.list) bounds.push_back(int_value(o, in.line));
-          memory_.set(CELL(in.a), objects().new_array(bounds));
-          ++pc;
-          break;
-        }
-        case Exec::DeclareStructure:
-          memory_.set(CELL(in.a), objects().new_field_block(shape::field_list(in.op1.type)));
-          ++pc;
-          break;
-
-        case Exec::Machine: {
-          pc_ = pc;
-          const MachineHandler handler = machines_.get(in.code);
-          if (!handler) throw UnknownOperation{std::string(in.op_text), in.line};
-          handler(*this, in);
-          ++pc;
-          break;
-        }
-        case Exec::Unknown:
-          throw UnknownOperation{std::string(in.op_text), in.line};
-      }
+  op_CompareText : {
+    const int c = compare_texts(TEXT(pc->a), TEXT(pc->b));
+    bool r;
+    switch (static_cast<OpCode>(pc->t1)) {
+      case OpCode::Lt:
+        r = c < 0;
+        break;
+      case OpCode::Le:
+        r = c <= 0;
+        break;
+      case OpCode::Gt:
+        r = c > 0;
+        break;
+      case OpCode::Ge:
+        r = c >= 0;
+        break;
+      case OpCode::Eq:
+        r = c == 0;
+        break;
+      default:
+        r = c != 0;
+        break;
     }
+    memory_.store_int(CELL(pc->c), r);
+    NEXT();
+  }
+  op_EqRef:
+    memory_.store_int(CELL(pc->c), CELL(pc->a).get() == CELL(pc->b).get());
+    NEXT();
+  op_NeRef:
+    memory_.store_int(CELL(pc->c), CELL(pc->a).get() != CELL(pc->b).get());
+    NEXT();
+  op_OtherRef:
+    memory_.store_int(CELL(pc->c), 0);
+    NEXT();
+  op_SignText : {
+    const std::string copy(TEXT(pc->a));
+    memory_.store_text(CELL(pc->c), copy);
+    NEXT();
+  }
+  op_SignRef:
+    memory_.set(CELL(pc->c), CELL(pc->a).get());
+    NEXT();
+
+  op_Concat : {
+    const std::string_view x = TEXT(pc->a);
+    const std::string_view y = TEXT(pc->b);
+    TextBox& r = memory_.own_text(CELL(pc->c));
+    const char* own = r.text.data();
+    if (own == x.data() || own == y.data()) {
+      std::string joined;
+      joined.reserve(x.size() + y.size());
+      joined.append(x).append(y);
+      memory_.store_text(CELL(pc->c), joined);
+    } else {
+      const std::size_t old = r.text.size(), now = x.size() + y.size();
+      if (now > old) memory_.reserve(now - old);
+      r.text.assign(x).append(y);
+      if (old > now) memory_.unreserve(old - now);
+    }
+    NEXT();
+  }
+  op_And:
+    memory_.store_int(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
+    NEXT();
+  op_Or:
+    memory_.store_int(CELL(pc->c),
+                      wrap(std::min<std::int64_t>(std::int64_t{INT(pc->a)} + INT(pc->b), 1)));
+    NEXT();
+  op_Not:
+    memory_.store_int(CELL(pc->c), INT(pc->a) == 0);
+    NEXT();
+
+  op_Write:
+    pc_ = pc;
+    write_statement(*this, *pc->instr);
+    NEXT();
+  op_Read:
+    pc_ = pc;
+    read_statement(*this, *pc->instr);
+    NEXT();
+  op_Call:
+    pc_ = pc;
+    pc = call(*pc);
+    code = modules_[top().module - 1].steps.data();
+    goto* kLabels[static_cast<int>(pc->exec)];
+  op_Return:
+    pc_ = pc;
+    pc = ret(*pc);
+    if (!pc) return;
+    code = modules_[top().module - 1].steps.data();
+    goto* kLabels[static_cast<int>(pc->exec)];
+
+  op_RandomNumber : {
+    const std::int32_t n = INT(pc->a);
+    std::int32_t v = 0;
+    if (n > 0) v = std::uniform_int_distribution<std::int32_t>(0, n - 1)(random_);
+    memory_.store_int(CELL(pc->c), v);
+    NEXT();
+  }
+  op_RandomString : {
+    const std::int32_t n = INT(pc->a);
+    TextBox& r = memory_.own_text(CELL(pc->c));
+    const std::size_t old = r.text.size(), now = n > 0 ? static_cast<std::size_t>(n) : 0;
+    if (now > old) memory_.reserve(now - old);
+    r.text.clear();
+    r.text.reserve(now);
+    std::uniform_int_distribution<int> coin(0, 1), letter(0, 25);
+    for (std::size_t i = 0; i < now; ++i) {
+      const char base = coin(random_) ? 'A' : 'a';
+      r.text.push_back(static_cast<char>(base + letter(random_)));
+    }
+    if (old > now) memory_.unreserve(old - now);
+    NEXT();
+  }
+  op_Length:
+    memory_.store_int(CELL(pc->c),
+                      static_cast<std::int32_t>(std::min<std::size_t>(
+                          TEXT(pc->a).size(), std::numeric_limits<std::int32_t>::max())));
+    NEXT();
+  op_Mod : {
+    const std::int32_t a = INT(pc->a), b = INT(pc->b);
+    if (b == 0) fail(errors::kDivisionByZero, pc->line);
+    memory_.store_int(CELL(pc->c), b == -1 ? 0 : a % b);
+    NEXT();
+  }
+  op_Min:
+    memory_.store_int(CELL(pc->c), std::min(INT(pc->a), INT(pc->b)));
+    NEXT();
+  op_Max:
+    memory_.store_int(CELL(pc->c), std::max(INT(pc->a), INT(pc->b)));
+    NEXT();
+  op_Exp:
+    memory_.store_int(CELL(pc->c), power(INT(pc->a), INT(pc->b)));
+    NEXT();
+  op_Caract : {
+    const std::string_view s = TEXT(pc->a);
+    const std::int32_t i = INT(pc->b);
+    if (i < 1 || static_cast<std::size_t>(i) > s.size()) fail(errors::kStringIndex, pc->line);
+    memory_.store_char(CELL(pc->c), s[i - 1]);
+    NEXT();
+  }
+
+  op_DeclareArray : {
+    std::vector<std::int32_t> bounds;
+    for (const Operand& o : pc->instr->list) bounds.push_back(int_value(o, pc->line));
+    memory_.set(CELL(pc->a), objects().new_array(bounds));
+    NEXT();
+  }
+  op_DeclareStructure:
+    memory_.set(CELL(pc->a), objects().new_field_block(shape::field_list(pc->instr->op1.type)));
+    NEXT();
+
+  op_Machine : {
+    pc_ = pc;
+    const MachineHandler handler = machines_.get(pc->instr->code);
+    if (!handler) throw UnknownOperation{std::string(pc->instr->op_text), pc->line};
+    handler(*this, *pc->instr);
+    NEXT();
+  }
+  op_Unknown:
+    throw UnknownOperation{std::string(pc->instr->op_text), pc->line};
   } catch (const std::bad_alloc&) {
     throw RunError{errors::kNoMemory, pc->line};
   }
+#undef NEXT
+#undef JUMP
+#undef INT
+#undef TEXT
 }
 
 // ---- loops
@@ -616,38 +582,30 @@ void Run::iteration(const Instr& in) {
 
 // ---- calls
 
-const Instr* Run::call(const Instr& in) {
-  const CallInfo& ci = *in.call;
-  if (ci.error == errors::kNoSuchModule) fail(ci.error, in.line);
-  if (trace_on_) output_.trace_line(in.line, std::string(kCall[options_.language]) + ci.name);
-  if (ci.error) fail(ci.error, in.line);
-  if (--poll_countdown_ == 0) poll_stop(in.line);
-  const DecodedModule& callee = modules_[ci.callee - 1];
+const Step* Run::call(const Step& step) {
+  const CallInfo& ci = *step.call;
+  if (ci.error == errors::kNoSuchModule) fail(ci.error, step.line);
+  if (trace_on_) output_.trace_line(step.line, std::string(kCall[options_.language]) + ci.name);
+  if (ci.error) fail(ci.error, step.line);
+  if (--poll_countdown_ == 0) poll_stop(step.line);
   if (frame_count_ == frames_.size()) frames_.resize(frames_.size() * 2);
-  Cell* z = memory_.push_zone(callee.zone_size);
-  frames_[frame_count_++] = {&in + 1, ci.callee, z, callee.zone_size};
-  const std::size_t n = std::min<std::size_t>(ci.args.size(), callee.zone_size - 3);
-  for (std::size_t i = 0; i < n; ++i) memory_.set(z[3 + i], cell(ci.args[i]).get());
+  Cell* z = memory_.push_zone(ci.zone_size);
+  frames_[frame_count_++] = {&step + 1, ci.callee, z, ci.zone_size};
+  // The formal parameters share their arguments' boxes and objects.
+  for (std::size_t i = 0; i < ci.pass.size(); ++i) memory_.set(z[3 + i], CELL(ci.pass[i]).get());
   bases_[static_cast<int>(CellBase::Local)] = z;
-  return callee.code.data();
+  return ci.steps;
 }
 
-const Instr* Run::ret(const Instr& in) {
+const Step* Run::ret(const Step& step) {
   if (frame_count_ <= 1) return nullptr;  // no caller: the run ends here
   const Frame f = frames_[--frame_count_];
   bases_[static_cast<int>(CellBase::Local)] = top().cells;
-  const DecodedModule& returning = modules_[f.module - 1];
   const CallInfo& ci = *(f.resume - 1)->call;
-  const std::size_t k = std::min<std::size_t>(
-      {static_cast<std::size_t>(std::max(returning.formal_count, 0)), ci.args.size(), f.size - 3});
-  for (std::size_t i = 0; i < k; ++i) {
-    const Operand& arg = ci.args[i];
-    if (!arg.is_object() || arg.is_constant()) continue;
-    memory_.move(cell(arg), f.cells[3 + i]);
-  }
+  // Every formal parameter goes back to its argument.
+  for (std::size_t i = 0; i < ci.back.size(); ++i) memory_.move(CELL(ci.back[i]), f.cells[3 + i]);
   memory_.pop_zone(f.cells, f.size);
-  if (trace_on_)
-    output_.trace_line(in.line, std::string(kReturn[options_.language]) + returning.name);
+  if (trace_on_) output_.trace_line(step.line, std::string(kReturn[options_.language]) + ci.name);
   return f.resume;
 }
 

@@ -69,9 +69,19 @@ class Run {
   Obj* value(const Operand& o) { return cell(o).get(); }
   // Integer or boolean value: run-time error 12 when the cell is empty, 6 when it holds no
   // integer box.
-  std::int32_t int_value(const Operand& o, int line);
+  std::int32_t int_value(const Operand& o, int line) {
+    const Obj* v = cell(o).get();
+    if (!v || v->kind != ObjKind::Int) [[unlikely]]
+      raise(v ? errors::kTypeMismatch : errors::kNoValue, line);
+    return static_cast<const IntBox*>(v)->value;
+  }
   // Text of a character or string operand: 12 when empty, 6 when it holds no text box.
-  std::string_view text_value(const Operand& o, int line);
+  std::string_view text_value(const Operand& o, int line) {
+    const Obj* v = cell(o).get();
+    if (!v || v->kind != ObjKind::Text) [[unlikely]]
+      raise(v ? errors::kTypeMismatch : errors::kNoValue, line);
+    return static_cast<const TextBox*>(v)->text;
+  }
   // Copy of an operand into a cell, given the destination type: a constant by the destination
   // type (NIL empties), a variable or temporary by the general assignment.
   void assign(Cell& dst, std::string_view dst_type, const Operand& src, int line);
@@ -89,8 +99,8 @@ class Run {
   friend struct RunLoop;
 
   struct Frame {
-    const Instr* resume = nullptr;  // caller's instruction after the call
-    int module = 1;                 // module of this activation
+    const Step* resume = nullptr;  // caller's step after the call
+    int module = 1;                // module of this activation
     Cell* cells = nullptr;
     std::uint32_t size = 0;
   };
@@ -98,6 +108,7 @@ class Run {
   void start();
   void loop();
   void decode();
+  void make_steps(DecodedModule& module) const;
   void normal_end();
   void report(const RunError& e);
   void report(const ReadFailure& e);
@@ -109,8 +120,8 @@ class Run {
   void loop_enter(const Instr& in);
   void loop_exit(const Instr& in);
   void iteration(const Instr& in);
-  const Instr* call(const Instr& in);
-  const Instr* ret(const Instr& in);
+  const Step* call(const Step& step);
+  const Step* ret(const Step& step);
 
   const Program& program_;
   RunOptions options_;
@@ -123,13 +134,13 @@ class Run {
 
   std::vector<DecodedModule> modules_;  // index: module number - 1
   std::vector<Cell> constants_;         // numeric constants, then string constants
-  Cell scratch_[1];
+  Cell scratch_[2];                     // [0]: operands naming no object, [1]: the sink
 
   Cell* bases_[4] = {};        // by CellBase: current zone, main zone, constants, scratch
   std::vector<Frame> frames_;  // frames_[0 .. frame_count_ - 1] are live; [0] is the main zone
   std::size_t frame_count_ = 0;
   Frame& top() { return frames_[frame_count_ - 1]; }
-  const Instr* pc_ = nullptr;
+  const Step* pc_ = nullptr;  // the step being run, when it may end the run
 
   bool trace_on_ = false;
   bool limited_ = false;  // simulate and not unlimited: loops are counted

@@ -40,11 +40,6 @@ std::vector<std::int32_t> array_bounds(std::string_view type) {
   return bounds;
 }
 
-std::string_view array_element_type(std::string_view type) {
-  const std::size_t end = bounds_end(type);
-  return end < type.size() ? type.substr(end) : std::string_view("E");
-}
-
 std::vector<Field> fields_of(std::string_view list) {
   std::vector<Field> fields;
   std::size_t i = 0;

@@ -42,7 +42,13 @@ inline bool is_dynamic_structure(std::string_view type) {
 // large for 32 bits counts as 2147483647).
 std::vector<std::int32_t> array_bounds(std::string_view array_type);
 // Element type of an array type: what follows the bounds, "E" when nothing does.
-std::string_view array_element_type(std::string_view array_type);
+inline std::string_view array_element_type(std::string_view array_type) {
+  std::size_t i = array_type.size() < 2 ? array_type.size() : 2;
+  while (i < array_type.size() &&
+         ((array_type[i] >= '0' && array_type[i] <= '9') || array_type[i] == ','))
+    ++i;
+  return i < array_type.size() ? array_type.substr(i) : std::string_view("E");
+}
 
 // One field of a structure or one characteristic of a file header.
 struct Field {
