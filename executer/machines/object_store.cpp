@@ -1,6 +1,7 @@
 #include "executer/machines/object_store.h"
 
 #include <limits>
+#include <type_traits>
 
 #include "executer/interpreter/type_shape.h"
 
@@ -9,7 +10,52 @@ namespace ormel {
 namespace {
 constexpr std::int64_t kFirstAddress = 65536;
 constexpr std::int64_t kAddressStep = 16;
+constexpr std::size_t kSlotsPerSlab = 1024;
+
+// Objects that live in slot pools: fixed size, nothing to destroy.
+template <class T>
+constexpr bool kPooled =
+    std::is_same_v<T, ListCell> || std::is_same_v<T, BiCell> || std::is_same_v<T, BinaryNode> ||
+    std::is_same_v<T, MaryNode> || std::is_same_v<T, QueueDesc>;
+static_assert(std::is_trivially_destructible_v<ListCell> &&
+              std::is_trivially_destructible_v<BiCell> &&
+              std::is_trivially_destructible_v<BinaryNode> &&
+              std::is_trivially_destructible_v<MaryNode> &&
+              std::is_trivially_destructible_v<QueueDesc>);
 }  // namespace
+
+void* ObjectStore::SlotPool::take() {
+  if (!free) {
+    auto slab = std::make_unique<std::byte[]>(slot_size * kSlotsPerSlab);
+    for (std::size_t i = kSlotsPerSlab; i-- > 0;) give(slab.get() + i * slot_size);
+    slabs.push_back(std::move(slab));
+  }
+  void* slot = free;
+  free = *static_cast<void**>(slot);
+  return slot;
+}
+
+void ObjectStore::SlotPool::give(void* slot) {
+  *static_cast<void**>(slot) = free;
+  free = slot;
+}
+
+ObjectStore::SlotPool* ObjectStore::pool_for(ObjKind kind) {
+  switch (kind) {
+    case ObjKind::ListCell:
+      return &list_cells_;
+    case ObjKind::BiCell:
+      return &bi_cells_;
+    case ObjKind::BinaryNode:
+      return &binary_nodes_;
+    case ObjKind::MaryNode:
+      return &mary_nodes_;
+    case ObjKind::Queue:
+      return &queues_;
+    default:
+      return nullptr;
+  }
+}
 
 ObjectStore::~ObjectStore() {
   while (first_) {
@@ -26,22 +72,8 @@ ObjectStore::~ObjectStore() {
       default:
         break;
     }
+    // Pooled objects go with their slabs.
     switch (o->kind) {
-      case ObjKind::ListCell:
-        delete static_cast<ListCell*>(o);
-        break;
-      case ObjKind::BiCell:
-        delete static_cast<BiCell*>(o);
-        break;
-      case ObjKind::BinaryNode:
-        delete static_cast<BinaryNode*>(o);
-        break;
-      case ObjKind::MaryNode:
-        delete static_cast<MaryNode*>(o);
-        break;
-      case ObjKind::Queue:
-        delete static_cast<QueueDesc*>(o);
-        break;
       case ObjKind::Array:
         delete static_cast<ArrayObj*>(o);
         break;
@@ -62,7 +94,13 @@ T* ObjectStore::make(ObjKind kind, std::size_t extra_bytes) {
   memory_.reserve(sizeof(T) + extra_bytes);
   T* o;
   try {
-    o = new T();
+    if constexpr (kPooled<T>) {
+      SlotPool& pool = *pool_for(kind);
+      if (pool.slot_size == 0) pool.slot_size = sizeof(T);
+      o = new (pool.take()) T();
+    } else {
+      o = new T();
+    }
   } catch (...) {
     memory_.unreserve(sizeof(T) + extra_bytes);
     throw;
@@ -105,22 +143,11 @@ void ObjectStore::free_object(MachineObj* o) {
     first_ = o->next;
   if (o->next) o->next->prev = o->prev;
   memory_.unreserve(bytes_of(*o));
+  if (SlotPool* pool = pool_for(o->kind)) {
+    pool->give(o);
+    return;
+  }
   switch (o->kind) {
-    case ObjKind::ListCell:
-      delete static_cast<ListCell*>(o);
-      break;
-    case ObjKind::BiCell:
-      delete static_cast<BiCell*>(o);
-      break;
-    case ObjKind::BinaryNode:
-      delete static_cast<BinaryNode*>(o);
-      break;
-    case ObjKind::MaryNode:
-      delete static_cast<MaryNode*>(o);
-      break;
-    case ObjKind::Queue:
-      delete static_cast<QueueDesc*>(o);
-      break;
     case ObjKind::Array: {
       auto* a = static_cast<ArrayObj*>(o);
       delete[] a->elements;

@@ -15,10 +15,13 @@
 //   the run): unique, positive, increasing, identical from run to run. Boxes have none.
 // * Each object counts its bytes in the memory budget (std::bad_alloc over it).
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "executer/interpreter/memory.h"
 
@@ -130,9 +133,22 @@ class ObjectStore {
   void free_object(MachineObj* o);  // no reference count work: the cells are already empty
   static std::size_t bytes_of(const MachineObj& o);
 
+  // Cells, nodes and queue descriptors come from slabs of fixed slots, one pool per kind: no
+  // allocator overhead per object, and a freed slot serves the next object of its kind.
+  struct SlotPool {
+    std::size_t slot_size = 0;
+    std::vector<std::unique_ptr<std::byte[]>> slabs;
+    void* free = nullptr;
+    void* take();
+    void give(void* slot);
+  };
+  // The pool of a kind made from slots; nullptr for objects of their own size.
+  SlotPool* pool_for(ObjKind kind);
+
   Memory& memory_;
   std::uint32_t serial_ = 0;
   MachineObj* first_ = nullptr;
+  SlotPool list_cells_, bi_cells_, binary_nodes_, mary_nodes_, queues_;
 };
 
 template <class F>
