@@ -35,7 +35,7 @@ constexpr Text3 kCall{" >>> Exécution du module ", " >>> Running procedure ",
 constexpr Text3 kReturn{" <<< Fin module ", " <<< End procedure ", " ‹‹‹ نهاية إجراء "};
 
 constexpr int kErrorPicture = 4;
-constexpr std::uint32_t kPollEvery = 4096;  // jumps and calls between two clock readings
+constexpr std::uint32_t kPollEvery = 256;  // jumps and calls between two clock readings
 constexpr std::int64_t kPollNs = 40'000'000;
 
 [[noreturn, gnu::noinline, gnu::cold]] void fail(int number, int line) {
@@ -143,6 +143,9 @@ void Run::show_variable(int line, std::string_view name, std::string_view type, 
   if (!trace_on_) return;
   const Language language = options_.language;
   const char letter = shape::letter(type);
+  // A file shows its header values.
+  if (letter == 'H' && v && v->kind == ObjKind::File)
+    v = static_cast<const FileObj*>(v)->header.get();
   Lines lines;
   variable_box(lines, name, value_text(shown(v, letter), language));
   if ((letter == '(' || letter == 'H') && v && v->kind == ObjKind::Fields) {
