@@ -401,11 +401,13 @@ void Run::loop() {
   op_OtherRef:
     memory_.store_int(CELL(pc->c), 0);
     NEXT();
-  op_SignText : {
-    const std::string copy(TEXT(pc->a));
-    memory_.store_text(CELL(pc->c), copy);
+  op_SignText:
+    // Computed gotos run no destructors: objects that have one live in inner blocks only.
+    {
+      const std::string copy(TEXT(pc->a));
+      memory_.store_text(CELL(pc->c), copy);
+    }
     NEXT();
-  }
   op_SignRef:
     memory_.set(CELL(pc->c), CELL(pc->a).get());
     NEXT();
@@ -513,8 +515,8 @@ void Run::loop() {
     std::vector<std::int32_t> bounds;
     for (const Operand& o : pc->instr->list) bounds.push_back(int_value(o, pc->line));
     memory_.set(CELL(pc->a), objects().new_array(bounds));
-    NEXT();
   }
+    NEXT();
   op_DeclareStructure:
     memory_.set(CELL(pc->a), objects().new_field_block(shape::field_list(pc->instr->op1.type)));
     NEXT();
