@@ -10,7 +10,7 @@
 // * release() is LIBERER / LIBERERNOEUD / LIBER_TAB / LIBER_STRUCT / the removal of a stack or
 //   queue cell: the object becomes a tombstone. Its own slots and links are emptied (a box
 //   shared elsewhere lives on), and every later machine operation that reaches it must raise
-//   run-time error 21 (arrays: 14, structures: 15); see check_live().
+//   run-time error 21 (arrays: 14, structures: 15): test released() first.
 // * The printed address of an object is 65536 + 16 x its creation number (counted from 0 for
 //   the run): unique, positive, increasing, identical from run to run. Boxes have none.
 // * Each object counts its bytes in the memory budget (std::bad_alloc over it).
