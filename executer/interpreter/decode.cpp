@@ -1,7 +1,6 @@
 // Loading: constants get their boxes, every module's quadruples become instructions with their
 // operands resolved, calls are checked once.
 #include <algorithm>
-#include <charconv>
 
 #include "common/arabic_name.h"
 #include "executer/interpreter/run_state.h"
@@ -212,7 +211,7 @@ void Run::decode() {
           if (in.op1.is_constant()) {
             in.exec = Exec::Jump;
             in.t1 = in.op1.text == "VRAI" ? target(quad.o2) : target(quad.o3);
-            in.t2 = 0;  // not a loop's jump back: no stop check needed, but harmless
+            in.t2 = 0;
           } else {
             in.exec = Exec::Branch;
             in.t1 = target(quad.o2);

@@ -11,7 +11,7 @@ namespace ormel {
 
 namespace {
 constexpr std::size_t kSlotsPerSlab = 4096;
-constexpr std::size_t kChunkCells = 1 << 16;
+constexpr std::size_t kChunkCells = 1 << 14;
 }  // namespace
 
 std::string temporary_name(int object_index, bool arabic) {
