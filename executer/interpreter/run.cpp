@@ -12,6 +12,7 @@
 #include "executer/interpreter/run_state.h"
 #include "executer/interpreter/runtime_errors.h"
 #include "executer/interpreter/type_shape.h"
+#include "executer/machines/memory_view.h"
 
 namespace ormel {
 
@@ -117,24 +118,6 @@ void Run::assign(Cell& dst, std::string_view dst_type, const Operand& src, int l
   memory_.assign(dst, dst_type, value(src), line);
 }
 
-ShownValue Run::shown(const Obj* v, char letter) {
-  if (shape::is_scalar(letter)) {
-    if (!v) return ShownValue::empty();
-    if (v->kind == ObjKind::Int) {
-      const std::int32_t i = static_cast<const IntBox*>(v)->value;
-      return letter == 'B' ? ShownValue::of_boolean(i != 0) : ShownValue::of_integer(i);
-    }
-    if (v->kind == ObjKind::Text) {
-      const std::string& t = static_cast<const TextBox*>(v)->text;
-      if (letter != 'C') return ShownValue::of_text(t);
-      return ShownValue::of_text(t.empty() ? std::string_view(" ")
-                                           : std::string_view(t).substr(0, 1));
-    }
-    return ShownValue::empty();
-  }
-  return ShownValue::of_pointer(ObjectStore::printed_address(v));
-}
-
 void Run::show_variable(int line, const Operand& var) {
   show_variable(line, var.name, var.type, value(var));
 }
@@ -147,35 +130,12 @@ void Run::show_variable(int line, std::string_view name, std::string_view type, 
   if (letter == 'H' && v && v->kind == ObjKind::File)
     v = static_cast<const FileObj*>(v)->header.get();
   Lines lines;
-  variable_box(lines, name, value_text(shown(v, letter), language));
-  if ((letter == '(' || letter == 'H') && v && v->kind == ObjKind::Fields) {
-    std::string_view list;
-    if (letter == '(') {
-      list = shape::field_list(type);
-    } else {
-      const std::size_t star = type.find('*');
-      list = star == std::string_view::npos ? std::string_view() : type.substr(star + 1);
-    }
-    const auto* block = static_cast<const FieldBlock*>(v);
-    const std::vector<shape::Field> fields = shape::fields_of(list);
-    std::vector<ShownField> shown_fields;
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-      ShownField f;
-      f.letter = fields[k].letter;
-      const Obj* fv = k < static_cast<std::size_t>(block->count) ? block->fields[k].get() : nullptr;
-      if (fields[k].is_array()) {
-        f.element_letter = fields[k].element;
-        if (fv && fv->kind == ObjKind::Array) {
-          const auto* a = static_cast<const ArrayObj*>(fv);
-          for (std::int32_t i = 0; i < a->count; ++i)
-            f.elements.push_back(shown(a->elements[i].get(), f.element_letter));
-        }
-      } else {
-        f.value = shown(fv, f.letter);
-      }
-      shown_fields.push_back(std::move(f));
-    }
-    content_lines(lines, ObjectStore::printed_address(v), shown_fields, language);
+  variable_box(lines, name, value_text(shown_value(v, letter), language));
+  if (letter == '(') {
+    block_content(lines, v, shape::field_list(type), language);
+  } else if (letter == 'H') {
+    const std::size_t star = type.find('*');
+    if (star != std::string_view::npos) block_content(lines, v, type.substr(star + 1), language);
   }
   for (const std::string& text : lines) output_.trace_line(line, text);
 }

@@ -88,7 +88,6 @@ class Run {
 
   // ---- displays
   // A cell's content as the drawings show it for a type letter.
-  static ShownValue shown(const Obj* v, char letter);
   // The variable box of `var` with its current value, plus the content lines of a structure.
   void show_variable(int line, const Operand& var);
   // The same for any value: a structure ("(") or file ("H", value = header values) adds its
