@@ -84,8 +84,16 @@ void Scanner::read_line() {
   listing_.add_source_line(physical_lines_, line);
 
   buffer_.assign(line);
-  for (char& ch : buffer_)
-    if (ch == '\t' || ch == '\xC2' || ch == '\xA0') ch = ' ';
+  // A tab and a no-break space (UTF-8 C2 A0) read as blanks. Other C2 and A0 bytes belong to
+  // characters such as "à" (C3 A0) or "°" (C2 B0) and stay, so string constants keep them.
+  for (size_t i = 0; i < buffer_.size(); ++i) {
+    if (buffer_[i] == '\t') {
+      buffer_[i] = ' ';
+    } else if (buffer_[i] == '\xC2' && i + 1 < buffer_.size() && buffer_[i + 1] == '\xA0') {
+      buffer_[i] = buffer_[i + 1] = ' ';
+      ++i;
+    }
+  }
   buffer_ += next_line_ >= lines_.size() ? " $" : " ";
   if (buffer_.size() > kLineBufferSize) buffer_.resize(kLineBufferSize);
 

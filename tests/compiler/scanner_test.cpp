@@ -85,6 +85,8 @@ TEST(Scanner, TokensOfEveryClass) {
         {Semicolon, ";"}, {Dot, "."}, {Colon, ":"}, {Assign, ":="}}},
       {"a{comment}b/*x**y*/c/**/d", {{Ident, "A"}, {Ident, "B"}, {Ident, "C"}, {Ident, "D"}}},
       {"a\tb\xC2\xA0" "c", {{Ident, "A"}, {Ident, "B"}, {Ident, "C"}}},
+      // Only the no-break space is a blank: other characters keep their bytes in strings.
+      {"'voil\xC3\xA0 20\xC2\xB0 \xC2\xB5'", {{String, "voil\xC3\xA0 20\xC2\xB0 \xC2\xB5"}}},
       {"x := 1 $ this is never read \x01", {{Ident, "X"}, {Assign, ":="}, {Number, "1"}}},
       {"SOIT x UNE LISTE DE ENTIERS",
        {{Soit, "SOIT"}, {Ident, "X"}, {Un, "UNE"}, {MachineType, "LISTE"}, {De, "DE"},
