@@ -66,8 +66,9 @@ void Parser::module_body() {
   if (number == 0) semantic(36);
   Module& module = program_.module(number);
   if (module.defined) semantic(35);
-  // The call sequence depends on the kind announced; a body of the other kind cannot match it.
-  if (module.is_function != function) semantic(37);
+  // A function's calls pass its result first, so an action body cannot stand for it. An action
+  // given a function body is caught below, when the body's type is compared with the announced one.
+  if (module.is_function && !function) semantic(37);
   module.defined = true;
   tables_.start_module(number);
   formals_.clear();

@@ -122,6 +122,9 @@ const ErrorCase kErrors[] = {
      Sem, 37, 3},
     {"SOIT F UNE FONCTION(ENTIER);\nDEBUT FIN\nACTION F(Y) SOIT Y UN ENTIER; DEBUT FIN\n", Sem, 37,
      3},
+    // An action given a function body is judged on the body's type, after its heading.
+    {"SOIT P UNE ACTION;\nDEBUT FIN\nFONCTION P(X, 5) : ENTIER\n", Syn, 16, 3},
+    {"SOIT P UNE ACTION;\nDEBUT FIN\nFONCTION P(X)\n: ENTIER\nSOIT X UN ENTIER;\n", Sem, 37, 5},
     {"SOIT P UNE ACTION;\nDEBUT FIN\nACTION P\nSOIT Q UNE ACTION;\n", Sem, 41, 4},
     {"SOIT P UNE ACTION;\nDEBUT FIN\nACTION P(Y)\nDEBUT FIN\n", Sem, 28, 4},
     // Machine operations.
