@@ -131,20 +131,18 @@ void Parser::for_statement() {
     if (type(step) != "E") semantic(19);
   }
 
-  // Loop head; the sign of the step is tested at every iteration.
+  // Loop head; the sign of the step is tested at every iteration. Both test temporaries are
+  // made whatever the form of the loop, the step's sign test first.
   const int k = emit("Pour", 0, 0, 0);
   const int start = k + 1;
-  Operand in_range;
+  const Operand negative = temporary('X', "B");
+  const Operand in_range = temporary('X', "B");
   if (has_step) {
     const int zero = tables_.numeric_constant("0", "E");
-    const Operand negative = temporary('X', "B");
     emit("<", step.object, zero, negative.object, step.flag);
     emit("B", negative.object, k + 3, k + 5);
-    in_range = temporary('X', "B");
     emit(">=", v.object, final_value.object, in_range.object, v.flag, final_value.flag);
     emit("Br", k + 6, 0, 0);
-  } else {
-    in_range = temporary('X', "B");
   }
   emit("<=", v.object, final_value.object, in_range.object, v.flag, final_value.flag);
   const int exit_test = tables_.quad_count() + 1;
