@@ -144,13 +144,11 @@ std::string Parser::vector_field() {
   accept(Tok::Number, 2);
   const std::string bound = scanner_.previous_text();
   accept(Tok::RParen, 3);
+  // The element type is written after DE, or left out for integers.
   char element = 'E';
   if (tok() == Tok::De) {
     next();
     accept(Tok::SimpleType, 19);
-    element = simple_letter(scanner_.previous_text());
-  } else if (tok() == Tok::SimpleType) {
-    next();
     element = simple_letter(scanner_.previous_text());
   }
   return std::string(1, letter) + "S" + bound + element;
