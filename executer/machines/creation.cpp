@@ -312,24 +312,26 @@ class TreeBuilder {
   TreeBuilder(const TreeBuilder&) = delete;
   TreeBuilder& operator=(const TreeBuilder&) = delete;
 
-  // Every value or item to insert, in order: simple values as boxes of the element type,
-  // structure items as their field blocks (a structure variable's own block, shared).
-  std::vector<Obj*> collect() {
-    std::vector<Obj*> values;
+  // Number of values or items to insert. Structure items are all collected here, in order, as
+  // their field blocks (a structure variable's own block, shared); simple values wait for
+  // value(i), so that an error in a later value comes after the warnings of earlier ones.
+  std::size_t collect() {
     if (structures_) {
       items_ = structure_items(in_, fields_.size());
-      for (const Item& item : items_) values.push_back(hold(item_block(item)));
-    } else if (comparable(key_letter_)) {
-      for (const Operand& o : in_.list) {
-        Cell scratch;
-        run_.assign(scratch, element_, o, in_.line);
-        Obj* v = scratch.get();
-        hold(v);
-        run_.memory().clear(scratch);
-        values.push_back(v);
-      }
+      for (const Item& item : items_) blocks_.push_back(hold(item_block(item)));
+      return blocks_.size();
     }
-    return values;
+    return comparable(key_letter_) ? in_.list.size() : 0;
+  }
+
+  // Value or item i (in order): a simple value as a box of the element type.
+  Obj* value(std::size_t i) {
+    if (structures_) return blocks_[i];
+    Cell scratch;
+    run_.assign(scratch, element_, in_.list[i], in_.line);
+    Obj* v = hold(scratch.get());
+    run_.memory().clear(scratch);
+    return v;
   }
 
   // True when later values can be compared (a structure whose first field is a scalar).
@@ -393,6 +395,7 @@ class TreeBuilder {
   char key_letter_;
   std::string line_;
   std::vector<Item> items_;
+  std::vector<Obj*> blocks_;
   std::vector<Obj*> held_;
 };
 
@@ -401,9 +404,9 @@ void creer_arb(Run& run, const Instr& in) {
   BinaryNode* root = run.objects().new_binary_node();
   memory.set(run.cell(in.op1), root);
   TreeBuilder tree(run, in, kBinaryTreeHeader);
-  const std::vector<Obj*> values = tree.collect();
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    Obj* v = values[i];
+  const std::size_t count = tree.collect();
+  for (std::size_t i = 0; i < count; ++i) {
+    Obj* v = tree.value(i);
     if (i == 0) {
       memory.set(root->value, v);
       tree.added(i, v);
@@ -438,9 +441,9 @@ void creer_arm(Run& run, const Instr& in) {
   MaryNode* root = run.objects().new_mary_node();
   memory.set(run.cell(in.op1), root);
   TreeBuilder tree(run, in, kMaryTreeHeader);
-  const std::vector<Obj*> values = tree.collect();
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    Obj* v = values[i];
+  const std::size_t count = tree.collect();
+  for (std::size_t i = 0; i < count; ++i) {
+    Obj* v = tree.value(i);
     if (i == 0) {
       memory.set(root->values[0], v);
       root->degree = 1;
