@@ -221,7 +221,8 @@ void Parser::three_parameter_action() {
 void Parser::aff_element() {
   next();
   accept(Tok::LParen, 1);
-  const Operand a = access_argument();
+  // Unlike ELEMENT's, this array is an ordinary argument: any expression, checked by its class.
+  const Operand a = expression();
   const std::string ta = type(a);
   if (!class_in(ta, "TV")) semantic(17);
   accept(Tok::LBracket, 17);

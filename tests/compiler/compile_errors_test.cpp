@@ -147,6 +147,7 @@ const ErrorCase kErrors[] = {
     {DECL "DEBUT AFF_FILS(M, 1, L) FIN\n", Sem, 17, 3},
     {DECL "DEBUT AFF_INFOR(M, 1, 'x') FIN\n", Sem, 17, 3},
     {DECL "DEBUT AFF_ELEMENT(L[1], 1) FIN\n", Sem, 17, 3},
+    {DECL "DEBUT AFF_ELEMENT(5[1], 1) FIN\n", Sem, 17, 3},
     {DECL "DEBUT AFF_ELEMENT(T[1], 1) FIN\n", Sem, 20, 3},
     {DECL "DEBUT AFF_ELEMENT(T[1, 2], 'x') FIN\n", Sem, 17, 3},
     {DECL "DEBUT CREER_LISTE(P, [1]) FIN\n", Sem, 17, 3},
