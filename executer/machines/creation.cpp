@@ -168,7 +168,12 @@ void creer_list(Run& run, const Instr& in, bool bidirectional) {
           line = bidirectional ? std::string((letter == 'C' || letter == 'S') ? kBiTextHeader[l]
                                                                               : kBiHeader[l])
                                : std::string(kListHeader[l]);
-          line += machine::entry("", cell->value.get(), letter, l);
+          // The first value is written apart from the entries: a NIL pointer reads "NIL" in
+          // every language, where the later entries use the language's NIL word.
+          if (!is_scalar_letter(letter) && cell->value.empty())
+            line += "NIL";
+          else
+            line += machine::entry("", cell->value.get(), letter, l);
         } else {
           line += machine::entry(bidirectional ? " <--> " : " --> ", cell->value.get(), letter, l);
         }
