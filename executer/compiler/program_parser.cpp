@@ -66,9 +66,6 @@ void Parser::module_body() {
   if (number == 0) semantic(36);
   Module& module = program_.module(number);
   if (module.defined) semantic(35);
-  // A function's calls pass its result first, so an action body cannot stand for it. An action
-  // given a function body is caught below, when the body's type is compared with the announced one.
-  if (module.is_function && !function) semantic(37);
   module.defined = true;
   tables_.start_module(number);
   formals_.clear();
@@ -100,10 +97,14 @@ void Parser::module_body() {
   tables_.set_next_cell(count + (function ? 4 : 3));
   emit("Proc", count + (function ? 1 : 0), 1, number);
 
+  // The body's type must be the announced one. An action body cannot stand for an announced
+  // function either (its calls pass the result first): refused where a function's type would be.
   if (function) {
     accept(Tok::Colon, 9);
     pointer_ = false;
     if (parse_type() != module.result_type) semantic(37);
+  } else if (module.is_function) {
+    semantic(37);
   }
   if (tok() == Tok::Semicolon) next();
   if (tok() == Tok::Soit) declaration_section();
