@@ -1,0 +1,6 @@
+SOIT I, N DES ENTIERS;
+DEBUT
+  N := 2;
+  POUR I := 1, N ECRIRE(I) FPOUR;
+  POUR I := N, 1, N - 3 : ECRIRE(I) FPOUR
+FIN
