@@ -408,11 +408,18 @@ void Run::decode() {
       ci.steps = callee.steps.data();
       ci.zone_size = callee.zone_size;
       const std::size_t room = callee.zone_size - 3;
+      const ModuleTables& ct = program_.module(ci.callee).tables;
       for (std::size_t i = 0; i < ci.args.size() && i < room; ++i) {
         const Operand& arg = ci.args[i];
         ci.pass.push_back(arg.ref);
         if (i < static_cast<std::size_t>(std::max(callee.formal_count, 0)))
           ci.back.push_back(arg.is_object() && !arg.is_constant() ? arg.ref : CellRef::sink());
+        if (ct.lists.empty() || i >= ct.lists[0].size()) continue;
+        const std::int32_t fo = ct.lists[0][i].object;
+        if (fo < 1 || fo > static_cast<std::int32_t>(ct.objects.size())) continue;
+        const char a = arg.letter(), f = shape::letter(ct.type_of(fo));
+        if (is_text_letter(a) && is_text_letter(f) && a != f)
+          ci.mixed.push_back({static_cast<std::uint32_t>(i), a == 'S'});
       }
     }
 }

@@ -69,6 +69,14 @@ struct CallInfo {
   std::uint32_t zone_size = 0;
   std::vector<CellRef> pass;
   std::vector<CellRef> back;
+  // Arguments whose letter differs from their formal's: a character for a string formal, or a
+  // string for a character formal (rare; handled off the fast path). A character variable
+  // must come back holding one character, and a character formal sees one character.
+  struct Mixed {
+    std::uint32_t index = 0;
+    bool string_to_char = false;  // string argument, character formal
+  };
+  std::vector<Mixed> mixed;
 };
 
 // What the dispatch loop reads for one instruction: small, so that a loop body stays in a few

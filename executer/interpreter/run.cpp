@@ -558,8 +558,45 @@ const Step* Run::call(const Step& step) {
   frames_[frame_count_++] = {&step + 1, ci.callee, z, ci.zone_size};
   // The formal parameters share their arguments' boxes and objects.
   for (std::size_t i = 0; i < ci.pass.size(); ++i) memory_.set(z[3 + i], CELL(ci.pass[i]).get());
+  if (!ci.mixed.empty()) [[unlikely]]
+    pass_mixed(ci, z);
   bases_[static_cast<int>(CellBase::Local)] = z;
   return ci.steps;
+}
+
+// A string given for a character formal: the formal holds the string's first character in a
+// box of its own (sharing the string's box would make a character of several bytes).
+void Run::pass_mixed(const CallInfo& ci, Cell* z) {
+  for (const CallInfo::Mixed& m : ci.mixed) {
+    if (!m.string_to_char || m.index >= ci.pass.size()) continue;
+    Cell& formal = z[3 + m.index];
+    const TextBox* b = formal.text_box();
+    if (b && b->text.size() != 1) {
+      const char c = Memory::first_char(b->text);
+      memory_.set(formal, memory_.new_text(std::string_view(&c, 1)));
+    }
+  }
+}
+
+// Write-back when characters and strings mix: a string argument whose character formal still
+// holds the string's first character keeps its text; a character argument given back a string
+// keeps its first character.
+void Run::give_back_mixed(const CallInfo& ci, Cell* cells) {
+  for (std::size_t i = 0; i < ci.back.size(); ++i) {
+    Cell& arg = CELL(ci.back[i]);
+    Cell& formal = cells[3 + i];
+    const auto m = std::find_if(ci.mixed.begin(), ci.mixed.end(),
+                                [i](const CallInfo::Mixed& x) { return x.index == i; });
+    if (m != ci.mixed.end() && m->string_to_char) {
+      const TextBox *a = arg.text_box(), *f = formal.text_box();
+      if (a && f && f->text.size() == 1 && f->text[0] == Memory::first_char(a->text)) continue;
+    }
+    memory_.move(arg, formal);
+    if (m != ci.mixed.end() && !m->string_to_char) {
+      const TextBox* a = arg.text_box();
+      if (a && a->text.size() != 1) memory_.store_char(arg, Memory::first_char(a->text));
+    }
+  }
 }
 
 const Step* Run::ret(const Step& step) {
@@ -568,7 +605,10 @@ const Step* Run::ret(const Step& step) {
   bases_[static_cast<int>(CellBase::Local)] = top().cells;
   const CallInfo& ci = *(f.resume - 1)->call;
   // Every formal parameter goes back to its argument.
-  for (std::size_t i = 0; i < ci.back.size(); ++i) memory_.move(CELL(ci.back[i]), f.cells[3 + i]);
+  if (ci.mixed.empty()) [[likely]]
+    for (std::size_t i = 0; i < ci.back.size(); ++i) memory_.move(CELL(ci.back[i]), f.cells[3 + i]);
+  else
+    give_back_mixed(ci, f.cells);
   memory_.pop_zone(f.cells, f.size);
   if (trace_on_) output_.trace_line(step.line, std::string(kReturn[options_.language]) + ci.name);
   return f.resume;

@@ -121,6 +121,8 @@ class Run {
   void iteration(const Instr& in);
   const Step* call(const Step& step);
   const Step* ret(const Step& step);
+  void pass_mixed(const CallInfo& ci, Cell* zone);
+  void give_back_mixed(const CallInfo& ci, Cell* cells);
 
   const Program& program_;
   RunOptions options_;
