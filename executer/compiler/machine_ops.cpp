@@ -297,7 +297,8 @@ void Parser::creation() {
     else
       tables_.append(list, value);
   };
-  // Values checked one by one against the fields of a structure type.
+  // Values checked one by one against the fields of a structure type; returns whether every
+  // field received one.
   const auto field_values = [&](std::string_view structure_type) {
     const std::vector<std::string_view> fields = structure_fields(structure_type);
     for (size_t k = 0;; ++k) {
@@ -305,7 +306,7 @@ void Parser::creation() {
       const Operand value = expression();
       if (!same_or_text(fields[k], type(value))) semantic(17);
       add(value);
-      if (tok() != Tok::Comma) break;
+      if (tok() != Tok::Comma) return k + 1 == fields.size();
       next();
     }
   };
@@ -320,7 +321,8 @@ void Parser::creation() {
         // A group: the field values of one structure element.
         if (type_class(element) != '(') semantic(17);
         next();
-        field_values(element);
+        // The run takes one value per field from a group: a short group would shift the rest.
+        if (!field_values(element)) semantic(17);
         accept(Tok::RBracket, 18);
       } else {
         const Operand value = expression();

@@ -159,6 +159,9 @@ const ErrorCase kErrors[] = {
     {DECL "DEBUT INIT_STRUCT(S, ['x']) FIN\n", Sem, 17, 3},
     {"SOIT L UNE LISTE DE (ENTIER, CHAINE);\nDEBUT CREER_LISTE(L, [[1, 'a', 2]]) FIN\n", Sem, 38,
      2},
+    // A group must give every field: the run takes one value per field.
+    {"SOIT L UNE LISTE DE (ENTIER, CHAINE);\nDEBUT CREER_LISTE(L, [[1], [2, 'b']]) FIN\n", Sem,
+     17, 2},
     {DECL "DEBUT AFF_STRUCT(A, 1, 1) FIN\n", Sem, 31, 3},
     {DECL "DEBUT AFF_STRUCT(S, A, 1) FIN\n", Sem, 32, 3},
     {DECL "DEBUT AFF_STRUCT(S, 3, 1) FIN\n", Sem, 45, 3},
@@ -211,7 +214,7 @@ const char* const kAccepted[] = {
     "SOIT M UN ARM(4) DE ENTIER;\nDEBUT AFF_PERE(M, NIL); AFF_FILS(M, 1, NIL) FIN\n",
     "SOIT T UN VECTEUR(3) DE LISTE DE ENTIER;\nDEBUT AFF_ELEMENT(T[1], NIL) FIN\n",
     "SOIT L UNE LISTE DE (ENTIER, CHAINE); S UNE STRUCTURE(ENTIER, CHAINE);\n"
-    "DEBUT CREER_LISTE(L, [[1, 'a'], S, [2]]) FIN\n",
+    "DEBUT CREER_LISTE(L, [[1, 'a'], S, [2, 'b']]) FIN\n",
     "SOIT A UN ENTIER; DEBUT SI A > 0 FSI; ; ; FIN\n",
     "DEBUT FIN $ anything after the sentinel",
 };
