@@ -115,6 +115,19 @@ bool is_dynamic(std::string_view type) {
   return type.size() > 1 && type[1] == 'D';
 }
 
+// Type of field `number` of a structure type, or of characteristic `number` of a file's header;
+// empty when there is no such field.
+std::string numbered_field(std::string_view type, bool structure, long long number) {
+  if (structure) {
+    const std::vector<std::string_view> fields = structure_fields(type);
+    if (number < 1 || number > static_cast<long long>(fields.size())) return {};
+    return std::string(fields[number - 1]);
+  }
+  const std::string_view letters = header_letters(type);
+  if (number < 1 || number > static_cast<long long>(letters.size())) return {};
+  return std::string(1, letters[number - 1]);
+}
+
 }  // namespace
 
 void Parser::one_parameter_action() {
@@ -177,13 +190,8 @@ void Parser::three_parameter_action() {
     const Operand b = expression();
     if (kind(b) != 'C' || type(b) != "E") semantic(32);
     const long long number = constant_value(b);
-    const std::vector<std::string_view> fields = structure_fields(ta);
-    const std::string_view letters = header_letters(ta);
-    const long long count =
-        structure ? static_cast<long long>(fields.size()) : static_cast<long long>(letters.size());
-    if (number < 1 || number > count) semantic(45);
-    const std::string field =
-        structure ? std::string(fields[number - 1]) : std::string(1, letters[number - 1]);
+    const std::string field = numbered_field(ta, structure, number);
+    if (field.empty()) semantic(45);
     accept(Tok::Comma, 6);
     const Operand c = expression();
     const std::string tc = type(c);
@@ -408,13 +416,8 @@ Operand Parser::machine_function(const std::string& name) {
     const Operand k = expression();
     if (kind(k) != 'C' || type(k) != "E") semantic(32);
     const long long number = constant_value(k);
-    const std::vector<std::string_view> fields = structure_fields(t);
-    const std::string_view letters = header_letters(t);
-    const long long count =
-        structure ? static_cast<long long>(fields.size()) : static_cast<long long>(letters.size());
-    if (number < 1 || number > count) semantic(structure ? 38 : 45);
-    const std::string field =
-        structure ? std::string(fields[number - 1]) : std::string(1, letters[number - 1]);
+    const std::string field = numbered_field(t, structure, number);
+    if (field.empty()) semantic(structure ? 38 : 45);
     const Operand r = temporary('Y', field);
     emit(name, s.object, static_cast<int>(number), r.object, s.flag);
     return r;

@@ -2,6 +2,7 @@
 // Trace texts of the file machine, by interface language. "nø" is written as UTF-8.
 
 #include "common/language.h"
+#include "executer/interpreter/value_words.h"
 
 namespace ormel::files::texts {
 
@@ -33,7 +34,7 @@ inline constexpr Text3 kHeaderUpdate{"Mise à jour de l'entete ", "Update header
                                      "تحديث صدر الملف "};
 
 // Truth words of the values read.
-inline constexpr Text3 kTrue{"Vrai", "True", "صواب"};
-inline constexpr Text3 kFalse{"Faux", "False", "خطأ"};
+using words::kFalse;
+using words::kTrue;
 
 }  // namespace ormel::files::texts

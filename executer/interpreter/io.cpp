@@ -4,6 +4,7 @@
 
 #include "executer/interpreter/run_state.h"
 #include "executer/interpreter/type_shape.h"
+#include "executer/interpreter/value_words.h"
 
 namespace ormel {
 
@@ -12,9 +13,9 @@ using tesmir::Text3;
 
 namespace {
 
-constexpr Text3 kTrue{"Vrai", "True", "صواب"};
-constexpr Text3 kFalse{"Faux", "False", "خطأ"};
-constexpr Text3 kNoValue{"Neant", "Nil", "لا شيء"};
+using words::kFalse;
+using words::kNoValue;
+using words::kTrue;
 
 constexpr Text3 kWriteConstant{
     "Ecriture d'une constante : ", "Writing a constant : ", "كتابة ثابت : "};

@@ -1,6 +1,7 @@
 #include "executer/machines/display.h"
 
 #include "common/arabic_name.h"
+#include "executer/interpreter/value_words.h"
 
 namespace ormel {
 
@@ -9,9 +10,9 @@ using tesmir::Text3;
 
 namespace {
 
-constexpr Text3 kTrue{"Vrai", "True", "صواب"};
-constexpr Text3 kFalse{"Faux", "False", "خطأ"};
-constexpr Text3 kNoValue{"Neant", "Nil", "لا شيء"};
+using words::kFalse;
+using words::kNoValue;
+using words::kTrue;
 constexpr Text3 kFieldLabel{"Champ", "Field", "حقل"};
 constexpr Text3 kNilElement{"NIL", "NIL", "لا شيء"};
 constexpr Text3 kAddressContent{"Contenu de l'adresse ", "Address content ", "محتوى العنوان "};
