@@ -30,20 +30,35 @@ constexpr std::array<std::uint8_t, 256> kClasses = [] {
 
 Tok delimiter_code(char ch) {
   switch (ch) {
-    case '*': case '&': return Tok::MulOp;
-    case '!': case '+': case '-': return Tok::AddOp;
-    case '=': return Tok::RelOp;
-    case '(': return Tok::LParen;
-    case ')': return Tok::RParen;
-    case '[': return Tok::LBracket;
-    case ']': return Tok::RBracket;
-    case ',': return Tok::Comma;
-    case ';': return Tok::Semicolon;
-    default: return Tok::Dot;
+    case '*':
+    case '&':
+      return Tok::MulOp;
+    case '!':
+    case '+':
+    case '-':
+      return Tok::AddOp;
+    case '=':
+      return Tok::RelOp;
+    case '(':
+      return Tok::LParen;
+    case ')':
+      return Tok::RParen;
+    case '[':
+      return Tok::LBracket;
+    case ']':
+      return Tok::RBracket;
+    case ',':
+      return Tok::Comma;
+    case ';':
+      return Tok::Semicolon;
+    default:
+      return Tok::Dot;
   }
 }
 
-char upper(unsigned char ch) { return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : char(ch); }
+char upper(unsigned char ch) {
+  return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : char(ch);
+}
 
 std::vector<std::string_view> split(std::string_view text) {
   std::vector<std::string_view> lines;
