@@ -84,8 +84,10 @@ Outcome run_executer(const fs::path& work, std::vector<std::string> args, const 
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
-  else if (WIFSIGNALED(status)) result.exit_code = 128 + WTERMSIG(status);
+  if (WIFEXITED(status))
+    result.exit_code = WEXITSTATUS(status);
+  else if (WIFSIGNALED(status))
+    result.exit_code = 128 + WTERMSIG(status);
   result.out = slurp(out_path);
   result.err = slurp(err_path);
   fs::remove(out_path);
@@ -97,13 +99,14 @@ class Golden : public testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, RunLeavesExactFiles) {
   const fs::path dir = fs::path(TESMIR_GOLDEN_DIR) / GetParam();
-  const fs::path work = fs::temp_directory_path() /
-                        ("tesmir-golden-" + std::to_string(getpid()) + "-" +
-                         std::to_string(std::hash<std::string>{}(GetParam())));
+  const fs::path work =
+      fs::temp_directory_path() / ("tesmir-golden-" + std::to_string(getpid()) + "-" +
+                                   std::to_string(std::hash<std::string>{}(GetParam())));
   fs::remove_all(work);
   fs::create_directories(work);
   if (fs::exists(dir / "files"))
-    fs::copy(dir / "files", work, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(dir / "files", work,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   fs::copy_file(dir / "algo.alg", work / "F_A_X", fs::copy_options::overwrite_existing);
 
   std::vector<std::string> args{(work / "F_A_X").string()};
@@ -130,9 +133,12 @@ TEST_P(Golden, RunLeavesExactFiles) {
   for (const auto& entry : fs::directory_iterator(expected)) {
     const std::string name = entry.path().filename().string();
     const std::string want = slurp(entry.path());
-    if (name == "stdout") EXPECT_EQ(outcome.out, want) << "stdout";
-    else if (name == "stderr") EXPECT_EQ(outcome.err, want) << "stderr";
-    else if (name == "exit_code") EXPECT_EQ(std::to_string(outcome.exit_code) + "\n", want);
+    if (name == "stdout")
+      EXPECT_EQ(outcome.out, want) << "stdout";
+    else if (name == "stderr")
+      EXPECT_EQ(outcome.err, want) << "stderr";
+    else if (name == "exit_code")
+      EXPECT_EQ(std::to_string(outcome.exit_code) + "\n", want);
     else if (name == "absent") {
       std::istringstream names(want);
       for (std::string n; names >> n;) EXPECT_FALSE(fs::exists(work / n)) << n << " must not exist";
@@ -141,8 +147,10 @@ TEST_P(Golden, RunLeavesExactFiles) {
       EXPECT_EQ(slurp(work / name), want) << "file " << name << " differs";
     }
   }
-  if (!testing::Test::HasFailure()) fs::remove_all(work);
-  else std::cerr << "run left in " << work << "\n";
+  if (!testing::Test::HasFailure())
+    fs::remove_all(work);
+  else
+    std::cerr << "run left in " << work << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, Golden, testing::ValuesIn(case_names()),

@@ -78,7 +78,8 @@ bool is_capacity_error(ErrorKind kind, int number) {
 }
 
 std::string_view diagnostics_caption(Language language) {
-  return Text3{"Diagnostiques de compilation", "Compilation diagnostics", "تشخيصات المترجم"}[language];
+  return Text3{"Diagnostiques de compilation", "Compilation diagnostics",
+               "تشخيصات المترجم"}[language];
 }
 
 }  // namespace ormel

@@ -6,15 +6,20 @@
 
 namespace ormel {
 
-std::string CommandLine::output_dir() const { return tesmir::directory_of(source_path); }
+std::string CommandLine::output_dir() const {
+  return tesmir::directory_of(source_path);
+}
 
 CommandLine parse_command_line(std::span<const std::string_view> args) {
   CommandLine line;
   std::vector<std::string_view> positional;
   for (std::string_view arg : args) {
-    if (arg == "--console") line.console = true;
-    else if (arg == "--dump-quads") line.dump_quads = true;
-    else positional.push_back(arg);
+    if (arg == "--console")
+      line.console = true;
+    else if (arg == "--dump-quads")
+      line.dump_quads = true;
+    else
+      positional.push_back(arg);
   }
   auto param = [&](size_t i) { return i < positional.size() ? positional[i] : std::string_view(); };
   line.source_path = std::string(param(0));

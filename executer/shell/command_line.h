@@ -15,7 +15,7 @@ struct CommandLine {
   bool unlimited = false;   // 3: "V"
   std::string limit;        // 4: as text
   tesmir::Language language = tesmir::Language::French;  // 5: "Fr", "An", "Ar"
-  bool console = false;     // --console: no window at all
+  bool console = false;                                  // --console: no window at all
   bool dump_quads = false;  // --dump-quads: print the quadruples after compiling
 
   std::string output_dir() const;

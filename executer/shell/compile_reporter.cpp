@@ -6,8 +6,9 @@
 
 namespace ormel {
 
-void report_compile_error(const CompileError& error, Listing& listing, const std::string& output_dir,
-                          tesmir::Language language, tesmir::Frontend& frontend) {
+void report_compile_error(const CompileError& error, Listing& listing,
+                          const std::string& output_dir, tesmir::Language language,
+                          tesmir::Frontend& frontend) {
   const std::string text = error_text(error.kind, error.number, language);
   frontend.set_background(tesmir::kColourDarkRed);
   listing.add_error(error.column, std::string(listing_prefix(error.kind, language)) + text);

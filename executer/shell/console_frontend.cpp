@@ -6,7 +6,9 @@ namespace ormel {
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
-extern "C" void on_stop_signal(int) { g_stop = 1; }
+extern "C" void on_stop_signal(int) {
+  g_stop = 1;
+}
 
 void put_line(std::FILE* f, std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), f);
@@ -22,7 +24,9 @@ void ConsoleFrontend::install_signal_handlers() {
   std::signal(SIGTERM, on_stop_signal);
 }
 
-void ConsoleFrontend::add_screen_line(std::string_view line) { put_line(out_, line); }
+void ConsoleFrontend::add_screen_line(std::string_view line) {
+  put_line(out_, line);
+}
 
 void ConsoleFrontend::show_listing(std::span<const std::string> lines) {
   for (const std::string& line : lines) put_line(out_, line);
@@ -53,6 +57,8 @@ std::optional<std::string> ConsoleFrontend::read_entry(std::string_view prompt) 
   return entry;
 }
 
-bool ConsoleFrontend::stop_requested() { return g_stop != 0; }
+bool ConsoleFrontend::stop_requested() {
+  return g_stop != 0;
+}
 
 }  // namespace ormel

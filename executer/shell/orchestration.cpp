@@ -40,8 +40,8 @@ bool read_source(const CommandLine& command_line, std::string& source) {
 }
 
 void fail(Language language, const std::string& detail) {
-  static constexpr Text3 kPrefix{"executer : erreur de fichier : ", "executer: file error: ",
-                                 "executer: خطأ في ملف: "};
+  static constexpr Text3 kPrefix{
+      "executer : erreur de fichier : ", "executer: file error: ", "executer: خطأ في ملف: "};
   std::fprintf(stderr, "%.*s%s\n", static_cast<int>(kPrefix[language].size()),
                kPrefix[language].data(), detail.c_str());
 }

@@ -160,8 +160,8 @@ const ErrorCase kErrors[] = {
     {"SOIT L UNE LISTE DE (ENTIER, CHAINE);\nDEBUT CREER_LISTE(L, [[1, 'a', 2]]) FIN\n", Sem, 38,
      2},
     // A group must give every field: the run takes one value per field.
-    {"SOIT L UNE LISTE DE (ENTIER, CHAINE);\nDEBUT CREER_LISTE(L, [[1], [2, 'b']]) FIN\n", Sem,
-     17, 2},
+    {"SOIT L UNE LISTE DE (ENTIER, CHAINE);\nDEBUT CREER_LISTE(L, [[1], [2, 'b']]) FIN\n", Sem, 17,
+     2},
     {DECL "DEBUT AFF_STRUCT(A, 1, 1) FIN\n", Sem, 31, 3},
     {DECL "DEBUT AFF_STRUCT(S, A, 1) FIN\n", Sem, 32, 3},
     {DECL "DEBUT AFF_STRUCT(S, 3, 1) FIN\n", Sem, 45, 3},

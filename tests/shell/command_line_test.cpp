@@ -12,7 +12,9 @@ namespace {
 
 using tesmir::Language;
 
-CommandLine parse(std::vector<std::string_view> args) { return parse_command_line(args); }
+CommandLine parse(std::vector<std::string_view> args) {
+  return parse_command_line(args);
+}
 
 TEST(CommandLine, FivePositionalParameters) {
   CommandLine c = parse({"/root/Qv_Tmp/F_A_X", "V", "F", "1000", "Ar"});
