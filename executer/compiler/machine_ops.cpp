@@ -234,18 +234,7 @@ void Parser::aff_element() {
   const std::string ta = type(a);
   if (!class_in(ta, "TV")) semantic(17);
   accept(Tok::LBracket, 17);
-  int list = 0, count = 0;
-  for (;;) {
-    const Operand index = expression();
-    if (list == 0)
-      list = tables_.new_list(index);
-    else
-      tables_.append(list, index);
-    ++count;
-    if (tok() != Tok::Comma) break;
-    next();
-  }
-  accept(Tok::RBracket, 18);
+  const auto [list, count] = index_list(false);
   if (count != bound_count(ta)) semantic(20);
   accept(Tok::Comma, 6);
   const Operand v = expression();
@@ -347,6 +336,23 @@ void Parser::creation() {
   emit(name, x.object, list, count, x.flag);
 }
 
+std::pair<int, int> Parser::index_list(bool integer_indexes) {
+  int list = 0, count = 0;
+  for (;;) {
+    const Operand index = expression();
+    if (integer_indexes && type(index) != "E") semantic(12);
+    if (list == 0)
+      list = tables_.new_list(index);
+    else
+      tables_.append(list, index);
+    ++count;
+    if (tok() != Tok::Comma) break;
+    next();
+  }
+  accept(Tok::RBracket, 18);
+  return {list, count};
+}
+
 Operand Parser::machine_function(const std::string& name) {
   if (const auto* function = find_entry(kMachineFunctions, name)) {
     const Operand p = expression();
@@ -387,19 +393,7 @@ Operand Parser::machine_function(const std::string& name) {
     const std::string t = type(array);
     if (!class_in(t, "TV")) semantic(21);
     accept(Tok::LBracket, 17);
-    int list = 0, count = 0;
-    for (;;) {
-      const Operand index = expression();
-      if (type(index) != "E") semantic(12);
-      if (list == 0)
-        list = tables_.new_list(index);
-      else
-        tables_.append(list, index);
-      ++count;
-      if (tok() != Tok::Comma) break;
-      next();
-    }
-    accept(Tok::RBracket, 18);
+    const auto [list, count] = index_list(true);
     if (count != bound_count(t)) semantic(20);
     const Operand r = temporary('Y', element_type(t));
     emit("Element", array.object, list, r.object, array.flag, array.flag);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "executer/compiler/program.h"
@@ -92,6 +93,9 @@ class Parser {
   Operand standard_function();
   Operand access_argument();
   Operand machine_function(const std::string& name);
+  // "[" already accepted: index expressions up to "]" as a new parameter list; returns the list
+  // and the number of indexes. With integer_indexes a non-integer index is error 12.
+  std::pair<int, int> index_list(bool integer_indexes);
 
   // statements.cpp
   void statement_list();

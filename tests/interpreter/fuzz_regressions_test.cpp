@@ -9,6 +9,7 @@
 
 #include "executer/compiler/compiler.h"
 #include "executer/interpreter/run.h"
+#include "tests/support/fake_frontend.h"
 
 namespace ormel {
 namespace {
@@ -21,21 +22,6 @@ std::string slurp(const fs::path& p) {
   s << in.rdbuf();
   return s.str();
 }
-
-// Answers OK, gives the empty text as every entry, stops the run at its first poll.
-class QuietFrontend : public tesmir::Frontend {
- public:
-  void set_caption(std::string_view) override {}
-  void set_background(std::uint32_t) override {}
-  void clear_screen() override {}
-  void add_screen_line(std::string_view) override {}
-  void show_listing(std::span<const std::string>) override {}
-  tesmir::Answer message(std::string_view, tesmir::MessageKind, int, int) override {
-    return tesmir::Answer::Ok;
-  }
-  std::optional<std::string> read_entry(std::string_view) override { return std::string(); }
-  bool stop_requested() override { return true; }
-};
 
 struct EdgeCase {
   const char* name;
@@ -66,7 +52,10 @@ TEST_P(FuzzRegressionTest, EndsInItsOutcome) {
   options.simulate = c.simulate;
   options.output_dir = out;
   options.memory_budget = 16u << 20;
-  QuietFrontend frontend;
+  // Every entry is the empty text; the run stops at its first poll.
+  testing_support::FakeFrontend frontend;
+  frontend.out_of_entries = "";
+  frontend.stop_after = 0;
   run(program, options, frontend);
   EXPECT_EQ(slurp(dir_ / "f_erreur.txt"), c.outcome);
   EXPECT_EQ(slurp(dir_ / "Resultats.vqd"), c.results);

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "tests/support/fake_frontend.h"
+
+#include "tests/support/fake_frontend.h"
 
 namespace ormel {
 namespace {
 
 namespace fs = std::filesystem;
 using tesmir::Language;
+using testing_support::FakeFrontend;
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -21,31 +25,6 @@ std::string slurp(const fs::path& p) {
   s << in.rdbuf();
   return s.str();
 }
-
-class FakeFrontend : public tesmir::Frontend {
- public:
-  std::vector<std::string> messages, screen;
-  std::deque<std::string> entries;
-  int stop_after = -1;  // stop_requested() answers true from this call on
-  int stop_calls = 0;
-
-  void set_caption(std::string_view) override {}
-  void set_background(std::uint32_t) override {}
-  void clear_screen() override {}
-  void add_screen_line(std::string_view line) override { screen.emplace_back(line); }
-  void show_listing(std::span<const std::string>) override {}
-  tesmir::Answer message(std::string_view text, tesmir::MessageKind, int, int) override {
-    messages.emplace_back(text);
-    return tesmir::Answer::Ok;
-  }
-  std::optional<std::string> read_entry(std::string_view) override {
-    if (entries.empty()) return std::nullopt;
-    std::string e = entries.front();
-    entries.pop_front();
-    return e;
-  }
-  bool stop_requested() override { return stop_after >= 0 && ++stop_calls > stop_after; }
-};
 
 // A program built by hand, module by module.
 class Builder {

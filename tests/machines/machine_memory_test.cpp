@@ -11,25 +11,12 @@
 #include "common/text_file.h"
 #include "executer/compiler/compiler.h"
 #include "executer/interpreter/run.h"
+#include "tests/support/fake_frontend.h"
 
 namespace ormel {
 namespace {
 
 namespace fs = std::filesystem;
-
-class SilentFrontend : public tesmir::Frontend {
- public:
-  void set_caption(std::string_view) override {}
-  void set_background(std::uint32_t) override {}
-  void clear_screen() override {}
-  void add_screen_line(std::string_view) override {}
-  void show_listing(std::span<const std::string>) override {}
-  tesmir::Answer message(std::string_view, tesmir::MessageKind, int, int) override {
-    return tesmir::Answer::Ok;
-  }
-  std::optional<std::string> read_entry(std::string_view) override { return std::string(); }
-  bool stop_requested() override { return false; }
-};
 
 // First line of f_erreur.txt after compiling and running `source` under `budget` bytes.
 std::string outcome_of(const std::string& source, std::uint64_t budget) {
@@ -43,7 +30,8 @@ std::string outcome_of(const std::string& source, std::uint64_t budget) {
     RunOptions options;
     options.output_dir = out;
     options.memory_budget = budget;
-    SilentFrontend frontend;
+    testing_support::FakeFrontend frontend;
+    frontend.out_of_entries = "";
     run(program, options, frontend);
     first_line = tesmir::split_lines(tesmir::read_file(out + "f_erreur.txt")).at(0);
   }
