@@ -10,8 +10,6 @@
 
 #include "tests/support/fake_frontend.h"
 
-#include "tests/support/fake_frontend.h"
-
 namespace ormel {
 namespace {
 
