@@ -9,6 +9,7 @@
 
 #include "common/frontend.h"
 
+class QDialog;
 class QWidget;
 
 namespace tesmir::editor {
@@ -20,6 +21,13 @@ class EditorServices {
   // The message window of Part 8.2 in the current interface language; returns the answer.
   virtual Answer message(QWidget* parent, const QString& text, MessageKind kind, int button_bits,
                          int picture_variant = 0) = 0;
+
+  // Shows one of the editor's own modal windows and returns its result code (QDialog::Accepted
+  // or Rejected). Tests fill the window and close it from a script instead.
+  virtual int exec(QDialog& dialog) = 0;
+
+  // Opens a local help page in the desktop's browser; a failure is ignored by the callers.
+  virtual bool open_local_page(const QString& path) = 0;
 };
 
 }  // namespace tesmir::editor
