@@ -22,6 +22,7 @@ void Listing::add_source_line(int physical_line, std::string_view text) {
   out_.write("  ");
   out_.write_line(text);
   ++lines_;
+  ++source_lines_;
 }
 
 void Listing::add_error(int column, std::string_view message_line) {

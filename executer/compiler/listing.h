@@ -24,10 +24,13 @@ class Listing {
 
   const std::string& path() const { return out_.path(); }
   int line_count() const { return lines_; }
+  // Source lines echoed so far: the line of a compilation error.
+  int source_line_count() const { return source_lines_; }
 
  private:
   tesmir::TextFileWriter out_;
   int lines_ = 0;
+  int source_lines_ = 0;
 };
 
 }  // namespace ormel

@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "executer/compiler/compiler.h"
 #include "executer/compiler/quad_listing.h"
+#include "executer/compiler/verdict.h"
 #include "executer/interpreter/run.h"
 #include "executer/shell/compile_reporter.h"
 
@@ -64,7 +65,7 @@ int execute(const CommandLine& command_line, tesmir::Frontend& frontend) {
       report_compile_error(error, compiler.listing(), output_dir, language, frontend);
       return 0;
     }
-    tesmir::write_outcome(output_dir, tesmir::OutcomeCode::NoError, 0, "Pas d'erreur");
+    write_verdict(output_dir, success_verdict());
     if (command_line.dump_quads) std::fputs(format_quads(program).c_str(), stdout);
 
     RunOptions options;
