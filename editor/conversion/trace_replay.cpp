@@ -62,8 +62,14 @@ void TraceReplay::open() {
   at_end_ = false;
 }
 
+bool TraceReplay::nothing_left() {
+  // Only the closing line (or nothing) is left: it is never shown, nor its line field selected.
+  if (!at_end_ && reader_ && reader_->at_end()) at_end_ = true;
+  return at_end_ || !reader_;
+}
+
 ReplayOutcome TraceReplay::next_step() {
-  if (at_end_ || !reader_) return {std::nullopt, false, true};
+  if (nothing_left()) return {std::nullopt, false, true};
   ReplayOutcome outcome{step_line_, true, false};
   WholeFileWriter step(step_path_);
   while (lookahead_number_ == step_line_ && !reader_->at_end()) {
@@ -86,7 +92,7 @@ bool TraceReplay::holds_exit_text(Until until) const {
 }
 
 ReplayOutcome TraceReplay::leave(Until until) {
-  if (at_end_ || !reader_) return {std::nullopt, false, true};
+  if (nothing_left()) return {std::nullopt, false, true};
   WholeFileWriter step(step_path_);
   bool found = false;
   while (!reader_->at_end()) {

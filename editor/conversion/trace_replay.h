@@ -46,6 +46,7 @@ class TraceReplay {
  private:
   enum class Until { LoopExit, ActionExit };
   void read_lookahead();
+  bool nothing_left();
   ReplayOutcome leave(Until until);
   bool holds_exit_text(Until until) const;
 

@@ -180,8 +180,16 @@ TEST_F(Replay, GarbledAndShortTraces) {
   spit(folder_ / "empty.vqd", "");
   TraceReplay empty(folder_ / "empty.vqd", step_path(), Language::French);
   empty.open();
-  EXPECT_TRUE(empty.next_step().end_reached);
+  const ReplayOutcome nothing = empty.next_step();
+  EXPECT_TRUE(nothing.end_reached);
+  EXPECT_FALSE(nothing.source_line);  // line 0 is never selected
   EXPECT_EQ(step_file(), "");
+
+  spit(folder_ / "closing_only.vqd", "  0 ...... Fin simulation avec succés .....\r\n");
+  TraceReplay closing(folder_ / "closing_only.vqd", step_path(), Language::French);
+  closing.open();
+  EXPECT_FALSE(closing.leave_loop().source_line);
+  EXPECT_TRUE(closing.at_end());
 
   // A leave command that finds no exit shows everything up to the end.
   spit(folder_ / "no_exit.vqd", "  1 a\r\n  2 b\r\n  0 end\r\n");
