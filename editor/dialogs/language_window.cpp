@@ -55,6 +55,7 @@ QPlainTextEdit* make_memo(QWidget* parent, const char* name, std::string_view te
   auto* memo = new QPlainTextEdit(parent);
   memo->setObjectName(QString::fromLatin1(name));
   memo->setReadOnly(true);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   set_reading_direction(memo, direction);
   memo->setPlainText(qt_text(text));
   return memo;
