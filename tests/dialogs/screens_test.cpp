@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 
 #include "dialog_script.h"
 #include "editor/dialogs/about_box.h"
@@ -256,6 +258,26 @@ TEST(PresentationScreen, StartShowsTheEditingWindowAndQuitCloses) {
   });
   screen.show_screen(services);
   EXPECT_EQ(editing_windows, 1);
+}
+
+TEST(Screens, ArabicTextsReadRightToLeftEvenWhenAParagraphStartsWithLatinLetters) {
+  for (InterfaceLanguage language : kLanguages) {
+    const Qt::LayoutDirection expected =
+        language == InterfaceLanguage::Arabic ? Qt::RightToLeft : Qt::LeftToRight;
+    Tform1 start(kBuildRoot);
+    Tform600 presentation(kBuildRoot);
+    start.set_language(language);
+    presentation.set_language(language);
+    for (auto* memo :
+         {control<QPlainTextEdit>(start, "Memo1"), control<QPlainTextEdit>(start, "Memo2"),
+          control<QPlainTextEdit>(presentation, "Memo1")})
+      EXPECT_EQ(memo->document()->defaultTextOption().textDirection(), expected);
+    EXPECT_EQ(control<QTextEdit>(presentation, "RichEdit1")
+                  ->document()
+                  ->defaultTextOption()
+                  .textDirection(),
+              expected);
+  }
 }
 
 // --- About box ----------------------------------------------------------------------------
