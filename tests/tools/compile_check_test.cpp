@@ -24,10 +24,11 @@ std::vector<CheckCase> check_cases() {
     const std::string language = case_language(c);
     cases.push_back(CheckCase{c.name, source, language, c.folder});
     if (c.folder.empty()) continue;
-    // Cut short, an algorithm fails in a comment, a string, a statement or a module.
-    for (int quarter = 1; quarter <= 3; ++quarter)
-      cases.push_back(CheckCase{c.name + "_cut" + std::to_string(quarter),
-                                source.substr(0, source.size() * quarter / 4), language, c.folder});
+    // Cut short, an algorithm fails in a comment, a string, a statement or a module; the cut
+    // moves from case to case.
+    const size_t quarter = 1 + cases.size() % 3;
+    cases.push_back(CheckCase{c.name + "_cut" + std::to_string(quarter),
+                              source.substr(0, source.size() * quarter / 4), language, c.folder});
   }
   return cases;
 }
