@@ -144,6 +144,10 @@ inline std::vector<CorpusCase> corpus(bool golden, bool fuzz) {
   return cases;
 }
 
+inline void PrintTo(const CorpusCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 // The interface language code of a golden case ("Fr" when it has no cmd file).
 inline std::string case_language(const CorpusCase& c) {
   if (c.folder.empty() || !fs::exists(c.folder / "cmd")) return "Fr";
