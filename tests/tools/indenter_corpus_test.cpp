@@ -58,7 +58,13 @@ class Invariants : public testing::TestWithParam<CorpusCase> {};
 TEST_P(Invariants, HoldForEveryLayout) {
   const std::string source = slurp(GetParam().algorithm);
   const auto before = ormel::check_compile(source, tesmir::Language::French);
-  if (!before.program) GTEST_SKIP() << "does not compile";
+  if (!before.program) {
+    // Nothing to lay out: the compilation's own verdict, and no text.
+    const auto outcome = ormel::indent::indent_algorithm(source, {}, tesmir::Language::French);
+    EXPECT_FALSE(outcome.text);
+    EXPECT_EQ(outcome.verdict, before.verdict);
+    return;
+  }
   const auto text_before = ormel::indent::read_source_text(source);
   ASSERT_TRUE(text_before);
 
