@@ -147,6 +147,7 @@ void Scanner::next_token() {
   for (;;) {
     while (current_ == ' ') next_char();
     token_column_ = column_;
+    token_line_ = physical_lines_;
     switch (class_) {
       case 1:
         scan_number();

@@ -35,6 +35,8 @@ class Scanner {
   const std::string& previous_text() const { return previous_text_; }
 
   int token_column() const { return token_column_; }
+  // Physical line on which the current token began (a string constant may end on a later one).
+  int token_line() const { return token_line_; }
   int column() const { return column_; }
   int physical_line() const { return physical_lines_; }
   int logical_line() const { return logical_lines_; }
@@ -76,6 +78,7 @@ class Scanner {
   Tok previous_token_ = Tok::End;
   std::string previous_text_;
   int token_column_ = 0;
+  int token_line_ = 0;
 };
 
 }  // namespace ormel
