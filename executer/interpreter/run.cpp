@@ -149,7 +149,7 @@ void Run::start() {
   depth_ = 0;
   random_.seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
-  output_.open(options_.output_dir, options_.simulate);
+  output_.open(options_.output_dir, options_.simulate, options_.language, options_.trace_limit);
   trace_on_ = options_.simulate;
   decode();
   const std::uint32_t size = modules_.empty() ? 1 : modules_[0].zone_size;
