@@ -170,6 +170,9 @@ void Run::execute() {
   try {
     try {
       start();
+      // A stop requested while compiling (or in the first milliseconds) is not lost.
+      if (!modules_.empty() && frontend_.stop_requested())
+        throw Interrupted{modules_[0].steps.front().line};
       if (!modules_.empty()) loop();
       normal_end();
     } catch (const std::bad_alloc&) {
