@@ -76,6 +76,10 @@ const Case kCases[] = {
      64 * 1024, 1, nullptr, "0  \r\n0  \r\n"},
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ConsoleStop : public testing::TestWithParam<Case> {};
 
 TEST_P(ConsoleStop, EndsWithAnHonestOutcome) {
@@ -135,6 +139,11 @@ TEST_P(ConsoleStop, EndsWithAnHonestOutcome) {
     // to reach the state under test (in the loop, waiting for data, blocked on the full pipe).
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (slurp(dir / "f_erreur.txt").rfind("1 0", 0) != 0 &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Waiting for a data entry shows in its prompt on standard error.
+    while (c.input == Input::SilentPipe &&
+           slurp(dir / "err").find("Entrez un entier") == std::string::npos &&
            std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
