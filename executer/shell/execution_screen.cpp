@@ -10,6 +10,7 @@
 #include <QTextOption>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/frontend.h"
 #include "common/ui/fonts.h"
@@ -100,9 +101,12 @@ void TForm1::clear_lines() {
 }
 
 void TForm1::add_line(std::string_view line) {
+  // Lines that would scroll out of the screen's memory at once are never laid out.
+  if (pending_.size() >= kScreenLines) pending_.removeFirst();
   pending_.append(qt_text(line));
-  // A run that keeps writing shows its lines at this rate; the timer shows the last ones.
-  if (since_flush_.elapsed() >= kRepaintMs)
+  // A run that keeps writing shows its lines at this rate, and spends at most a third of its
+  // time showing them; the timer shows the last ones.
+  if (since_flush_.elapsed() >= flush_interval_ms_)
     flush_lines();
   else if (!flush_timer_->isActive())
     flush_timer_->start();
@@ -112,8 +116,19 @@ void TForm1::flush_lines() {
   flush_timer_->stop();
   since_flush_.start();
   if (pending_.isEmpty()) return;
+  // The oldest lines go in one removal when the screen would hold too many.
+  const int excess = Memo1->blockCount() + static_cast<int>(pending_.size()) - kScreenLines;
+  if (excess >= Memo1->blockCount()) {
+    Memo1->clear();
+  } else if (excess > 0) {
+    QTextCursor oldest(Memo1->document());
+    oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, excess);
+    oldest.removeSelectedText();
+  }
   Memo1->appendPlainText(pending_.join(QLatin1Char('\n')));
   pending_.clear();
+  flush_interval_ms_ = std::max<qint64>(kRepaintMs, 2 * since_flush_.elapsed());
+  since_flush_.start();
 }
 
 void TForm1::show_filling_screen() {

@@ -37,6 +37,10 @@ class TForm1 : public QWidget {
   void show_filling_screen();
 
   static constexpr int kRepaintMs = 50;
+  // The screen keeps the last lines written, as a terminal does: it closes at the end of the
+  // run, and Resultats.vqd has every line for the results window. Laying out every line of a
+  // run that writes hundreds of thousands would take longer than the run itself.
+  static constexpr int kScreenLines = 5000;
 
   // True once the user closed the window while the program was running.
   bool stop_requested() const { return stop_requested_; }
@@ -55,6 +59,7 @@ class TForm1 : public QWidget {
   bool right_to_left_ = false;
   QStringList pending_;  // lines added since the last flush
   QElapsedTimer since_flush_;
+  qint64 flush_interval_ms_ = kRepaintMs;
   QTimer* flush_timer_;
   QPlainTextEdit* Memo1;
 };

@@ -63,6 +63,7 @@ class ExecuterWindowsTest : public QObject {
   void windowed_executer_writes_its_files();
   void arabic_screen_shows_its_lines_from_the_start();
   void screen_fills_the_available_area();
+  void screen_keeps_the_last_lines();
 };
 
 void ExecuterWindowsTest::reports_a_compilation_error_data() {
@@ -278,6 +279,29 @@ void ExecuterWindowsTest::screen_fills_the_available_area() {
   const QRect available = windows.screen.screen()->availableGeometry();
   QCOMPARE(windows.screen.frameGeometry(), available);
   QCOMPARE(windows.screen.normalGeometry(), available);
+}
+
+// Lines are gathered and shown together; beyond its capacity the screen keeps the last ones,
+// whether they come in one batch or in several.
+void ExecuterWindowsTest::screen_keeps_the_last_lines() {
+  ExecuterWindows windows(QStringLiteral("no pictures"));
+  windows.screen.show();
+  auto* memo = child<QPlainTextEdit>(&windows.screen, "Memo1");
+  constexpr int kCapacity = ormel::TForm1::kScreenLines;
+  windows.screen.add_line("0");
+  windows.screen.flush_lines();
+  for (int i = 1; i <= kCapacity + 100; ++i) {
+    windows.screen.add_line(std::to_string(i));
+    if (i == kCapacity / 2) windows.screen.flush_lines();
+  }
+  windows.screen.flush_lines();
+  QCOMPARE(memo->blockCount(), kCapacity);
+  QCOMPARE(memo->document()->firstBlock().text(), QString::number(101));
+  QCOMPARE(memo->document()->lastBlock().text(), QString::number(kCapacity + 100));
+  // Nothing is shown twice or skipped in between.
+  QTextBlock block = memo->document()->firstBlock();
+  for (int expected = 101; block.isValid(); block = block.next(), ++expected)
+    QCOMPARE(block.text(), QString::number(expected));
 }
 
 QTEST_MAIN(ExecuterWindowsTest)
