@@ -7,13 +7,13 @@
 #
 # EXECUTER defaults to dist/Qv_executer/executer of this checkout
 # (cmake --install <build> --prefix dist). Environment: RUNS (default 5), BENCH_DIR (default
-# /work/shared/bench), BENCHES (a subset, e.g. "fib sort"). Needs hyperfine.
+# ../shared/bench beside the repository), BENCHES (a subset, e.g. "fib sort"). Needs hyperfine.
 set -euo pipefail
 
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 ROOT="$(cd "$HERE/.." && pwd)"
 EXECUTER="${1:-${EXECUTER:-$ROOT/dist/Qv_executer/executer}}"
-BENCH_DIR="${BENCH_DIR:-/work/shared/bench}"
+BENCH_DIR="${BENCH_DIR:-$ROOT/../shared/bench}"
 RUNS="${RUNS:-5}"
 PYBIN="$(python3 -c 'import sys; print(sys.executable)')"
 

@@ -2,6 +2,7 @@
 // The only way the executer's compiler reporter and run reach the user: the Qt windows or the
 // console. Texts are UTF-8.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -50,6 +51,16 @@ class Frontend {
   // Data input window: the prompt goes to its label. nullopt when the window was closed
   // without an entry (a rejected datum).
   virtual std::optional<std::string> read_entry(std::string_view prompt) = 0;
+  // The same, reading at most max_bytes + 1 bytes of the entry: a longer entry comes back cut
+  // there, and the run refuses it (memory exhausted) without ever holding it whole.
+  virtual std::optional<std::string> read_bounded_entry(std::string_view prompt,
+                                                        std::size_t max_bytes) {
+    (void)max_bytes;
+    return read_entry(prompt);
+  }
+
+  // Writes out what is still buffered for the screen; throws tesmir::IoError when it cannot.
+  virtual void flush() {}
 
   // Called by long work at least every 100 ms: lets windows repaint; true once the user asked
   // to stop the run (execution screen closed, SIGINT, SIGTERM).

@@ -1,5 +1,8 @@
 #include "common/text_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -13,8 +16,25 @@ namespace {
 }
 }  // namespace
 
-TextFileWriter::TextFileWriter(std::string path) : path_(std::move(path)) {
-  file_.reset(std::fopen(path_.c_str(), "wb"));
+std::FILE* create_file(const std::string& path, LinkPolicy links) {
+  if (links == LinkPolicy::Follow) return std::fopen(path.c_str(), "wb");
+  // O_NOFOLLOW refuses a link (ELOOP) without touching its target; the link then goes.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      std::FILE* f = ::fdopen(fd, "wb");
+      if (!f) ::close(fd);
+      return f;
+    }
+    if (errno != ELOOP || ::unlink(path.c_str()) != 0) return nullptr;
+  }
+  errno = ELOOP;
+  return nullptr;
+}
+
+TextFileWriter::TextFileWriter(std::string path, LinkPolicy links) : path_(std::move(path)) {
+  file_.reset(create_file(path_, links));
   if (!file_) fail("cannot create", path_);
 }
 

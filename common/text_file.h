@@ -9,11 +9,16 @@
 
 namespace tesmir {
 
+// What creating a file does when its name is a symbolic link: write through it, or remove the
+// link and create a regular file in its place (output files that a planted link must not
+// redirect).
+enum class LinkPolicy { Follow, Replace };
+
 // Writes a file anew. Every failure throws IoError naming the path.
 class TextFileWriter {
  public:
   TextFileWriter() = default;
-  explicit TextFileWriter(std::string path);
+  explicit TextFileWriter(std::string path, LinkPolicy links = LinkPolicy::Follow);
   TextFileWriter(TextFileWriter&&) noexcept = default;
   TextFileWriter& operator=(TextFileWriter&&) noexcept = default;
   ~TextFileWriter();
@@ -37,6 +42,9 @@ class TextFileWriter {
   std::string path_;
   std::unique_ptr<std::FILE, Closer> file_;
 };
+
+// Opens a file for writing anew ("wb") under a link policy; nullptr with errno set on failure.
+std::FILE* create_file(const std::string& path, LinkPolicy links);
 
 // Reads a whole file as bytes; throws IoError when it cannot be opened or read.
 std::string read_file(const std::string& path);

@@ -152,7 +152,7 @@ std::string format_dump(const Module& module) {
 }
 
 void write_dump(const Program& program, int module, const std::string& output_dir) {
-  tesmir::TextFileWriter out(dump_path(output_dir, module));
+  tesmir::TextFileWriter out(dump_path(output_dir, module), tesmir::LinkPolicy::Replace);
   out.write(format_dump(program.module(module)));
   out.close();
 }

@@ -4,7 +4,8 @@
 
 namespace ormel {
 
-Listing::Listing(const std::string& output_dir) : out_(output_dir + std::string(kListingFileName)) {
+Listing::Listing(const std::string& output_dir)
+    : out_(output_dir + std::string(kListingFileName), tesmir::LinkPolicy::Replace) {
   out_.write_line("         C  O  M  P  I  L  A  T  E  U  R     Ormel ");
   out_.write_line("");
   out_.write_line("");

@@ -97,14 +97,12 @@ void Parser::module_body() {
   tables_.set_next_cell(count + (function ? 4 : 3));
   emit("Proc", count + (function ? 1 : 0), 1, number);
 
-  // The body's type must be the announced one. An action body cannot stand for an announced
-  // function either (its calls pass the result first): refused where a function's type would be.
+  // A function body's type must be the announced one. An action body given for an announced
+  // function compiles: its calls pass the result first, so they fail at run time (error 8).
   if (function) {
     accept(Tok::Colon, 9);
     pointer_ = false;
     if (parse_type() != module.result_type) semantic(37);
-  } else if (module.is_function) {
-    semantic(37);
   }
   if (tok() == Tok::Semicolon) next();
   if (tok() == Tok::Soit) declaration_section();

@@ -49,8 +49,20 @@ void Run::decode() {
   const int n_modules = program_.module_count();
   const std::size_t n_numeric = program_.numeric_constants.size();
 
-  // Constants: numeric list, then string list.
-  constants_ = std::vector<Cell>(n_numeric + program_.string_constants.size());
+  // Constants: numeric list, then string list, then the truth values 0 and 1 that ET, OU and
+  // NON take from a constant (1 when its text is "VRAI", whatever its number).
+  const std::size_t n_texts = program_.string_constants.size();
+  constants_ = std::vector<Cell>(n_numeric + n_texts + 2);
+  for (std::int32_t truth = 0; truth <= 1; ++truth) {
+    IntBox* box = memory_.new_int(truth);
+    box->flags |= Obj::kConstant;
+    memory_.set(constants_[n_numeric + n_texts + static_cast<std::size_t>(truth)], box);
+  }
+  auto truth_of = [&](const Operand& o) {
+    if (!o.is_constant()) return o.ref;
+    return CellRef::make(CellBase::Constant,
+                         static_cast<std::uint32_t>(n_numeric + n_texts + (o.text == "VRAI")));
+  };
   for (std::size_t r = 0; r < n_numeric; ++r) {
     std::int32_t v;
     if (!numeric_value(program_.numeric_constants[r].text, v)) continue;
@@ -281,13 +293,14 @@ void Run::decode() {
           in.exec = Exec::Concat;
           break;
         case OpCode::Et:
-          in.exec = Exec::And;
-          break;
         case OpCode::Ou:
-          in.exec = Exec::Or;
+          in.exec = in.code == OpCode::Et ? Exec::And : Exec::Or;
+          in.a = truth_of(in.op1);
+          in.b = truth_of(in.op2);
           break;
         case OpCode::Non:
           in.exec = Exec::Not;
+          in.a = truth_of(in.op1);
           break;
         case OpCode::Ecrire:
           in.exec = Exec::Write;

@@ -1,5 +1,7 @@
 #include "executer/interpreter/io.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "executer/interpreter/run_state.h"
@@ -141,8 +143,16 @@ void read_value(Run& run, char letter, Cell& cell, int line) {
     default:
       return;
   }
-  const std::optional<std::string> typed = run.frontend().read_entry(prompt);
+  // An entry can be at most what the memory budget still allows (twice: the entry and the
+  // box it goes to); a longer one is refused before it is ever held whole.
+  const Memory& budget = run.memory();
+  const std::uint64_t room = (budget.budget() - budget.live_bytes()) / 2;
+  const std::optional<std::string> typed = run.frontend().read_bounded_entry(
+      prompt, static_cast<std::size_t>(std::min<std::uint64_t>(room, SIZE_MAX / 2)));
+  // Closing the screen or a stop signal while the entry is awaited stops the run.
+  if (run.frontend().stop_requested()) throw Interrupted{line};
   if (!typed) throw ReadFailure{line};
+  if (typed->size() > room) raise(errors::kNoMemory, line);
   std::optional<AcceptedDatum> datum = accept_datum(letter, *typed, language);
   if (!datum) throw ReadFailure{line};
   Memory& memory = run.memory();

@@ -3,9 +3,11 @@
 // ECRIRE writes), donnees.vqd (what LIRE accepted), simulation.vqd (the trace, simulation only;
 // a plain execution leaves an old one untouched). Lines end with CR LF.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "common/language.h"
 #include "common/text_file.h"
 
 namespace ormel {
@@ -14,30 +16,51 @@ inline constexpr std::string_view kResultsFile = "Resultats.vqd";
 inline constexpr std::string_view kDataFile = "donnees.vqd";
 inline constexpr std::string_view kTraceFile = "simulation.vqd";
 
+// Largest simulation.vqd a run writes; the last line then says that the trace stops there.
+inline constexpr std::uint64_t kTraceSizeLimit = 256ull << 20;
+
 // A trace line's field: the line number right-aligned in 3 characters (wider numbers whole).
 std::string line_field(int line);
 
 class OutputFiles {
  public:
   OutputFiles() = default;
-  // Creates Resultats.vqd and donnees.vqd anew, and simulation.vqd when simulating.
-  void open(const std::string& output_dir, bool simulate);
+  // Creates Resultats.vqd and donnees.vqd anew, and simulation.vqd when simulating. The trace
+  // stops, with one line in `language` saying so, before it would grow past `trace_limit`.
+  void open(const std::string& output_dir, bool simulate, tesmir::Language language,
+            std::uint64_t trace_limit = kTraceSizeLimit);
 
   tesmir::TextFileWriter& results() { return results_; }
   tesmir::TextFileWriter& data() { return data_; }
   bool has_trace() const { return trace_.is_open(); }
 
-  // Line field, text, CR LF; nothing when simulation.vqd is not open.
+  // Line field, text, CR LF; nothing when simulation.vqd is not open. A line left open by
+  // trace_begin is ended first, so that every line starts with its field.
   void trace_line(int line, std::string_view text);
+  // A line written piece by piece, as its values are placed: what was placed before a failure
+  // stays in the file.
+  void trace_begin(int line, std::string_view text);
+  void trace_more(std::string_view text);
+  void trace_end();
 
   void close_results() { results_.close(); }
   void close_data() { data_.close(); }
-  void close_trace() { trace_.close(); }
+  // Ends a line left open, then closes simulation.vqd.
+  void close_trace();
 
  private:
+  void put(int line, std::string_view text);
+
   tesmir::TextFileWriter results_;
   tesmir::TextFileWriter data_;
   tesmir::TextFileWriter trace_;
+  tesmir::Language language_ = tesmir::Language::French;
+  std::uint64_t trace_limit_ = kTraceSizeLimit;
+  std::uint64_t trace_size_ = 0;
+  bool trace_full_ = false;  // the stop line is written: nothing more goes to the trace
+  bool line_open_ = false;   // trace_begin's line, waiting for more pieces
+  bool mid_line_ = false;    // the last byte written is not a line end
+  int open_line_ = 0;        // line field of the open line
 };
 
 }  // namespace ormel

@@ -149,7 +149,7 @@ void Run::start() {
   depth_ = 0;
   random_.seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
-  output_.open(options_.output_dir, options_.simulate);
+  output_.open(options_.output_dir, options_.simulate, options_.language, options_.trace_limit);
   trace_on_ = options_.simulate;
   decode();
   const std::uint32_t size = modules_.empty() ? 1 : modules_[0].zone_size;
@@ -170,6 +170,9 @@ void Run::execute() {
   try {
     try {
       start();
+      // A stop requested while compiling (or in the first milliseconds) is not lost.
+      if (!modules_.empty() && frontend_.stop_requested())
+        throw Interrupted{modules_[0].steps.front().line};
       if (!modules_.empty()) loop();
       normal_end();
     } catch (const std::bad_alloc&) {

@@ -17,6 +17,7 @@ struct RunOptions {
   tesmir::Language language = tesmir::Language::French;
   std::string output_dir;  // directory of the source file, "" for the current directory
   std::uint64_t memory_budget = 512ull << 20;  // live run-time bytes; beyond: run-time error 11
+  std::uint64_t trace_limit = 256ull << 20;    // largest simulation.vqd; the trace stops there
 };
 
 // Runs to the end and writes every report of the run (results, data, trace, messages, outcome

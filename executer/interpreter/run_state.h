@@ -62,6 +62,18 @@ class Run {
     if (trace_on_)
       for (const std::string& text : lines) output_.trace_line(line, text);
   }
+  // A line written as its values are placed (creation operations): begun with its header,
+  // continued value by value, ended once the last is placed; a failure in between leaves the
+  // values placed so far in the trace.
+  void trace_begin(int line, std::string_view text) {
+    if (trace_on_) output_.trace_begin(line, text);
+  }
+  void trace_more(std::string_view text) {
+    if (trace_on_) output_.trace_more(text);
+  }
+  void trace_end() {
+    if (trace_on_) output_.trace_end();
+  }
 
   // ---- operands
   Cell& cell(const Operand& o) { return bases_[o.ref.v >> 30][o.ref.index()]; }
@@ -134,7 +146,7 @@ class Run {
   std::mt19937 random_;
 
   std::vector<DecodedModule> modules_;  // index: module number - 1
-  std::vector<Cell> constants_;         // numeric constants, then string constants
+  std::vector<Cell> constants_;         // numeric constants, string constants, truth values 0 and 1
   Cell scratch_[2];                     // [0]: operands naming no object, [1]: the sink
 
   Cell* bases_[4] = {};        // by CellBase: current zone, main zone, constants, scratch

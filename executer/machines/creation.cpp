@@ -141,7 +141,6 @@ void creer_list(Run& run, const Instr& in, bool bidirectional) {
   if (structures && !bidirectional) run.trace(in.line, kStructureListHeader[l]);
 
   ListCell* previous = nullptr;
-  std::string line;
   auto append = [&](ListCell* cell) {
     if (previous) {
       memory.set(previous->next_cell, cell);
@@ -165,17 +164,20 @@ void creer_list(Run& run, const Instr& in, bool bidirectional) {
         if (!run.trace_on()) return;
         if (first) {
           run.show_variable(in.line, in.op1);
-          line = bidirectional ? std::string((letter == 'C' || letter == 'S') ? kBiTextHeader[l]
-                                                                              : kBiHeader[l])
-                               : std::string(kListHeader[l]);
+          std::string line =
+              bidirectional
+                  ? std::string((letter == 'C' || letter == 'S') ? kBiTextHeader[l] : kBiHeader[l])
+                  : std::string(kListHeader[l]);
           // The first value is written apart from the entries: a NIL pointer reads "NIL" in
           // every language, where the later entries use the language's NIL word.
           if (!is_scalar_letter(letter) && cell->value.empty())
             line += "NIL";
           else
             line += machine::entry("", cell->value.get(), letter, l);
+          run.trace_begin(in.line, line);
         } else {
-          line += machine::entry(bidirectional ? " <--> " : " --> ", cell->value.get(), letter, l);
+          run.trace_more(
+              machine::entry(bidirectional ? " <--> " : " --> ", cell->value.get(), letter, l));
         }
       },
       [&](const Item& item) {
@@ -183,7 +185,7 @@ void creer_list(Run& run, const Instr& in, bool bidirectional) {
         store_item(run, in, cell->value, element, fields, item, "  ");
         append(cell);
       });
-  if (!line.empty()) run.trace(in.line, line);
+  run.trace_end();
 }
 
 void creer_liste(Run& run, const Instr& in) {
@@ -194,15 +196,17 @@ void creer_listebi(Run& run, const Instr& in) {
 }
 
 // Header of CREER_PILE, CREER_FILE, CREER_ARB, CREER_ARM, INIT_TAB: name and " = "; the line
-// ends at once for structure elements and stays open for the values otherwise.
-std::string open_header(Run& run, const Instr& in, const Text3& header, bool structures) {
-  if (!run.trace_on()) return {};
+// ends at once for structure elements and stays open for the values otherwise (trace_more,
+// then trace_end).
+void open_header(Run& run, const Instr& in, const Text3& header, bool structures) {
+  if (!run.trace_on()) return;
   std::string line(header[run.language()]);
   line += in.op1.name;
   line += " = ";
-  if (!structures) return line;
-  run.trace(in.line, line);
-  return {};
+  if (structures)
+    run.trace(in.line, line);
+  else
+    run.trace_begin(in.line, line);
 }
 
 void creer_pile(Run& run, const Instr& in) {
@@ -213,7 +217,7 @@ void creer_pile(Run& run, const Instr& in) {
   Memory& memory = run.memory();
   Cell& stack = run.cell(in.op1);
 
-  std::string line = open_header(run, in, kStackHeader, structures);
+  open_header(run, in, kStackHeader, structures);
   ListCell* below = nullptr;
   auto push = [&](ListCell* cell) {
     memory.set(cell->next_cell, below);
@@ -226,7 +230,8 @@ void creer_pile(Run& run, const Instr& in) {
         ListCell* cell = run.objects().new_list_cell();
         run.assign(cell->value, element, value, in.line);
         push(cell);
-        if (run.trace_on()) line += machine::entry(" --> ", cell->value.get(), element.front(), l);
+        if (run.trace_on())
+          run.trace_more(machine::entry(" --> ", cell->value.get(), element.front(), l));
       },
       [&](const Item& item) {
         ListCell* cell = run.objects().new_list_cell();
@@ -234,7 +239,7 @@ void creer_pile(Run& run, const Instr& in) {
         push(cell);
       });
   if (!below) memory.clear(stack);
-  if (!line.empty()) run.trace(in.line, line);
+  run.trace_end();
 }
 
 void creer_file(Run& run, const Instr& in) {
@@ -246,7 +251,7 @@ void creer_file(Run& run, const Instr& in) {
 
   QueueDesc* q = run.objects().new_queue();
   memory.set(run.cell(in.op1), q);
-  std::string line = open_header(run, in, kQueueHeader, structures);
+  open_header(run, in, kQueueHeader, structures);
   auto enqueue = [&](ListCell* cell) {
     if (q->head.empty())
       memory.set(q->head, cell);
@@ -260,14 +265,15 @@ void creer_file(Run& run, const Instr& in) {
         ListCell* cell = run.objects().new_list_cell();
         run.assign(cell->value, element, value, in.line);
         enqueue(cell);
-        if (run.trace_on()) line += machine::entry(" --> ", cell->value.get(), element.front(), l);
+        if (run.trace_on())
+          run.trace_more(machine::entry(" --> ", cell->value.get(), element.front(), l));
       },
       [&](const Item& item) {
         ListCell* cell = run.objects().new_list_cell();
         store_item(run, in, cell->value, element, fields, item, "  ");
         enqueue(cell);
       });
-  if (!line.empty()) run.trace(in.line, line);
+  run.trace_end();
 }
 
 // ---- search trees
@@ -308,8 +314,9 @@ class TreeBuilder {
         fields_(element_fields(element_)),
         structures_(shape::is_structure(element_)),
         key_letter_(structures_ ? (fields_.empty() ? ' ' : fields_.front().letter)
-                                : element_.front()),
-        line_(open_header(run, in, header, structures_)) {}
+                                : element_.front()) {
+    open_header(run, in, header, structures_);
+  }
 
   ~TreeBuilder() {
     for (Obj* o : held_) run_.memory().drop(o);
@@ -353,8 +360,7 @@ class TreeBuilder {
     if (!run_.trace_on()) return;
     if (!structures_) {
       const char letter = element_.front() == 'B' ? 'E' : element_.front();
-      line_ += machine::entry("", v, letter, run_.language());
-      line_ += "  ";
+      run_.trace_more(machine::entry("", v, letter, run_.language()) + "  ");
       return;
     }
     const Item& item = items_[i];
@@ -367,9 +373,7 @@ class TreeBuilder {
 
   void duplicate() { warn(run_, kDuplicate); }
 
-  void finish() {
-    if (!line_.empty()) run_.trace(in_.line, line_);
-  }
+  void finish() { run_.trace_end(); }
 
  private:
   Obj* hold(Obj* o) {
@@ -398,7 +402,6 @@ class TreeBuilder {
   std::vector<shape::Field> fields_;
   bool structures_;
   char key_letter_;
-  std::string line_;
   std::vector<Item> items_;
   std::vector<Obj*> blocks_;
   std::vector<Obj*> held_;
@@ -508,7 +511,7 @@ void init_tab(Run& run, const Instr& in) {
   const bool structures = shape::is_structure(element);
 
   if (in.op3.raw != a.count) warn(run, kNotFullyInitialised);
-  std::string line = open_header(run, in, kArrayHeader, structures);
+  open_header(run, in, kArrayHeader, structures);
   std::int32_t n = 0;
   for_each_element(
       in, element, fields,
@@ -516,7 +519,7 @@ void init_tab(Run& run, const Instr& in) {
         if (n >= a.count) return;
         Cell& slot = a.elements[n++];
         run.assign(slot, element, value, in.line);
-        if (run.trace_on()) line += machine::entry("   ", slot.get(), element.front(), l);
+        if (run.trace_on()) run.trace_more(machine::entry("   ", slot.get(), element.front(), l));
       },
       [&](const Item& item) {
         if (n >= a.count) return;
@@ -539,7 +542,7 @@ void init_tab(Run& run, const Instr& in) {
           run.trace(in.line, machine::entry("", block.fields[k].get(), fields[k].letter, l));
         run.trace(in.line, " ) ");
       });
-  if (!line.empty()) run.trace(in.line, line);
+  run.trace_end();
 }
 
 void init_struct(Run& run, const Instr& in) {

@@ -7,14 +7,16 @@
 #include "executer/shell/console_frontend.h"
 #include "executer/shell/orchestration.h"
 #include "executer/shell/qt_frontend.h"
+#include "executer/shell/stop_signals.h"
 
 int main(int argc, char** argv) {
+  // First of all: a stop in the first milliseconds must still end with an outcome.
+  ormel::install_stop_signals();
   std::vector<std::string_view> args(argv + 1, argv + argc);
   const ormel::CommandLine command_line = ormel::parse_command_line(args);
   if (!command_line.console) return ormel::run_with_windows(argc, argv, command_line);
 
   QCoreApplication application(argc, argv);
-  ormel::ConsoleFrontend::install_signal_handlers();
   ormel::ConsoleFrontend frontend;
   return ormel::execute(command_line, frontend);
 }

@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "executer/compiler/compiler.h"
 #include "executer/compiler/quad_listing.h"
+#include "executer/compiler/source_file.h"
 #include "executer/compiler/verdict.h"
 #include "executer/interpreter/run.h"
 #include "executer/shell/compile_reporter.h"
@@ -27,7 +28,7 @@ namespace {
 // Read before anything is written, so that a missing source leaves no file behind.
 bool read_source(const CommandLine& command_line, std::string& source) {
   try {
-    source = tesmir::read_file(command_line.source_path);
+    source = read_source_file(command_line.source_path);
     return true;
   } catch (const tesmir::IoError&) {
     static constexpr Text3 kCannotOpen{"executer : impossible de lire l'algorithme ",
@@ -47,6 +48,16 @@ void fail(Language language, const std::string& detail) {
                kPrefix[language].data(), detail.c_str());
 }
 
+// An exit code 1 means that the verdict is unknown: an outcome file claiming success (the
+// compilation's "1 0", or a run's normal end before its output failed) must not stay.
+void withdraw_success(const std::string& output_dir) {
+  const std::string path = output_dir + std::string(tesmir::kOutcomeFileName);
+  try {
+    if (tesmir::read_file(path).starts_with("1 ")) std::remove(path.c_str());
+  } catch (const tesmir::IoError&) {
+  }
+}
+
 }  // namespace
 
 int execute(const CommandLine& command_line, tesmir::Frontend& frontend) {
@@ -56,6 +67,7 @@ int execute(const CommandLine& command_line, tesmir::Frontend& frontend) {
   frontend.set_caption(screen_caption(command_line.simulate, language));
   std::string source;
   if (!read_source(command_line, source)) return 1;
+  bool compiled = false;
   try {
     Compiler compiler(std::move(source), output_dir);
     Program program;
@@ -66,7 +78,11 @@ int execute(const CommandLine& command_line, tesmir::Frontend& frontend) {
       return 0;
     }
     write_verdict(output_dir, success_verdict());
-    if (command_line.dump_quads) std::fputs(format_quads(program).c_str(), stdout);
+    compiled = true;
+    if (command_line.dump_quads) {
+      std::fputs(format_quads(program).c_str(), stdout);
+      std::fflush(stdout);  // the console's screen lines bypass stdio
+    }
 
     RunOptions options;
     options.simulate = command_line.simulate;
@@ -75,12 +91,14 @@ int execute(const CommandLine& command_line, tesmir::Frontend& frontend) {
     options.language = language;
     options.output_dir = output_dir;
     run(program, options, frontend);
+    frontend.flush();
     return 0;
   } catch (const tesmir::IoError& error) {
     fail(language, error.what());
   } catch (const std::bad_alloc&) {
     fail(language, "out of memory");
   }
+  if (compiled) withdraw_success(output_dir);
   return 1;
 }
 

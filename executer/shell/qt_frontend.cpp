@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
-#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "executer/shell/orchestration.h"
+#include "executer/shell/stop_signals.h"
 
 namespace ormel {
 
@@ -17,9 +19,26 @@ namespace {
 constexpr qint64 kEventPeriodMs = 20;
 constexpr int kSignalWatchMs = 50;
 
-volatile std::sig_atomic_t g_stop_signal = 0;
-extern "C" void on_window_stop_signal(int) {
-  g_stop_signal = 1;
+// While the application starts: the interface language of the one line written when the
+// windows cannot be opened, and Qt's own messages, shown only if the start succeeds.
+tesmir::Language g_language = tesmir::Language::French;
+QStringList g_start_messages;
+
+// Qt ends the process with abort() when no display can be opened: say so in one line and end
+// with exit code 1 instead, before anything was written.
+void on_qt_message(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtFatalMsg) {
+    g_start_messages.append(text);
+    return;
+  }
+  static constexpr tesmir::Text3 kNoDisplay{
+      "executer : impossible d'ouvrir les fenêtres (aucun affichage) ; utilisez --console",
+      "executer: cannot open the windows (no display); use --console",
+      "executer: تعذر فتح النوافذ (لا توجد شاشة)؛ استعمل --console"};
+  const std::string_view line = kNoDisplay[g_language];
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  std::fflush(stderr);
+  std::_Exit(1);
 }
 
 QString qt_text(std::string_view text) {
@@ -76,11 +95,18 @@ void QtFrontend::show_listing(std::span<const std::string> lines) {
 
 tesmir::Answer QtFrontend::message(std::string_view text, tesmir::MessageKind kind, int button_bits,
                                    int picture_variant) {
+  // What the run wrote is on the screen before a window asks for an answer.
+  windows_.screen.flush_lines();
   return windows_.messages.message(text, kind, button_bits, picture_variant);
 }
 
 std::optional<std::string> QtFrontend::read_entry(std::string_view prompt) {
+  windows_.screen.flush_lines();
   return windows_.data_input.read_entry(prompt);
+}
+
+void QtFrontend::flush() {
+  windows_.screen.flush_lines();
 }
 
 bool QtFrontend::stop_requested() {
@@ -88,7 +114,7 @@ bool QtFrontend::stop_requested() {
     QCoreApplication::processEvents();
     since_events_.start();
   }
-  return windows_.screen.stop_requested();
+  return windows_.screen.stop_requested() || stop_signal_received();
 }
 
 QString executer_picture_dir() {
@@ -96,9 +122,12 @@ QString executer_picture_dir() {
 }
 
 int run_with_windows(int argc, char** argv, const CommandLine& command_line) {
-  std::signal(SIGINT, on_window_stop_signal);
-  std::signal(SIGTERM, on_window_stop_signal);
+  g_language = command_line.language;
+  const QtMessageHandler previous = qInstallMessageHandler(on_qt_message);
   QApplication application(argc, argv);
+  qInstallMessageHandler(previous);
+  for (const QString& text : std::exchange(g_start_messages, {}))
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
   // The program ends only through Program end; a message window closed while the screen is
   // hidden must not end the event loops under a running algorithm.
   application.setQuitOnLastWindowClosed(false);
@@ -106,11 +135,11 @@ int run_with_windows(int argc, char** argv, const CommandLine& command_line) {
   ExecuterWindows windows(executer_picture_dir());
   QTimer signal_watch;
   QObject::connect(&signal_watch, &QTimer::timeout, [&windows] {
-    if (g_stop_signal) windows.request_stop();
+    if (stop_signal_received()) windows.request_stop();
   });
   signal_watch.start(kSignalWatchMs);
 
-  windows.screen.showMaximized();
+  windows.screen.show_filling_screen();
   // The work starts once the screen is shown, not on its activation, which a window manager
   // may never give to a window started by another program.
   QTimer::singleShot(0, &windows.screen, [&windows, &command_line] {

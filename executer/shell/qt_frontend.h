@@ -42,6 +42,8 @@ class QtFrontend : public tesmir::Frontend {
   tesmir::Answer message(std::string_view text, tesmir::MessageKind kind, int button_bits,
                          int picture_variant) override;
   std::optional<std::string> read_entry(std::string_view prompt) override;
+  // Shows the screen lines still gathered.
+  void flush() override;
   // Lets the windows repaint and react; true once the execution screen was closed.
   bool stop_requested() override;
 
@@ -54,8 +56,9 @@ class QtFrontend : public tesmir::Frontend {
 QString executer_picture_dir();
 
 // Runs the executer with its windows: creates the application and the three windows, starts the
-// work once the execution screen is shown, returns the exit code. SIGINT and SIGTERM stop it as
-// closing the execution screen does, and close any message or data input window.
+// work once the execution screen is shown, returns the exit code. SIGINT, SIGTERM and SIGHUP
+// (handlers installed by main) stop it as closing the execution screen does, and close any
+// message or data input window. Without a display: one line on standard error, exit code 1.
 int run_with_windows(int argc, char** argv, const CommandLine& command_line);
 
 }  // namespace ormel

@@ -123,13 +123,13 @@ const ErrorCase kErrors[] = {
     {"SOIT F UNE FONCTION(ENTIER);\nDEBUT FIN\nFONCTION F(Y) : CHAINE SOIT Y UN ENTIER; DEBUT "
      "FIN\n",
      Sem, 37, 3},
-    {"SOIT F UNE FONCTION(ENTIER);\nDEBUT FIN\nACTION F(Y) SOIT Y UN ENTIER; DEBUT FIN\n", Sem, 37,
-     3},
     // An action given a function body is judged on the body's type, after its heading.
     {"SOIT P UNE ACTION;\nDEBUT FIN\nFONCTION P(X, 5) : ENTIER\n", Syn, 16, 3},
     {"SOIT P UNE ACTION;\nDEBUT FIN\nFONCTION P(X)\n: ENTIER\nSOIT X UN ENTIER;\n", Sem, 37, 5},
+    // An announced function given an action body compiles (its calls fail at run time): only
+    // the heading's own rules apply.
     {"SOIT F UNE FONCTION(ENTIER);\nDEBUT FIN\nACTION F(X, 5)\n", Syn, 16, 3},
-    {"SOIT F UNE FONCTION(ENTIER);\nDEBUT FIN\nACTION F\n(X)\n;\n", Sem, 37, 5},
+    {"SOIT F UNE FONCTION(ENTIER);\nDEBUT FIN\nACTION F\n(X)\n;\n", Sem, 28, 5},
     {"SOIT P UNE ACTION;\nDEBUT FIN\nACTION P\nSOIT Q UNE ACTION;\n", Sem, 41, 4},
     {"SOIT P UNE ACTION;\nDEBUT FIN\nACTION P(Y)\nDEBUT FIN\n", Sem, 28, 4},
     // Machine operations.

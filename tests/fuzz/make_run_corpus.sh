@@ -1,6 +1,7 @@
 #!/bin/sh
 # Seeds for run_fuzz: every golden algorithm with its parameters and data entries, and the bench
-# algorithms (their long loops end through the fuzzer's stop request). Usage: make_run_corpus.sh DIR
+# algorithms of ../shared/bench beside the repository (their long loops end through the fuzzer's
+# stop request). Usage: make_run_corpus.sh DIR
 set -eu
 out=${1:?usage: make_run_corpus.sh DIR}
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,7 +20,7 @@ for alg in $(find "$root/tests/golden" -name algo.alg | sort); do
   # The same algorithm traced, so that the drawings are reached too.
   { cat "$alg"; printf '\n@@V F 2 Fr\n'; } > "$out/golden_${n}_traced"
 done
-for alg in /work/shared/bench/alg/*.alg; do
+for alg in "$root"/../shared/bench/alg/*.alg; do
   [ -f "$alg" ] || continue
   cp "$alg" "$out/bench_$(basename "$alg" .alg)"
 done

@@ -52,10 +52,11 @@ TEST_P(FuzzRegressionTest, EndsInItsOutcome) {
   options.simulate = c.simulate;
   options.output_dir = out;
   options.memory_budget = 16u << 20;
-  // Every entry is the empty text; the run stops at its first poll.
+  // Every entry is the empty text; the run stops at its first poll (after the look before its
+  // first step).
   testing_support::FakeFrontend frontend;
   frontend.out_of_entries = "";
-  frontend.stop_after = 0;
+  frontend.stop_after = 1;
   run(program, options, frontend);
   EXPECT_EQ(slurp(dir_ / "f_erreur.txt"), c.outcome);
   EXPECT_EQ(slurp(dir_ / "Resultats.vqd"), c.results);

@@ -140,7 +140,7 @@ TEST_F(RunTest, StopRequestEndsLikeAnErrorWithoutMessageWindow) {
   b.quad(1, 3, "Aff", x, 0, zero);
   b.quad(1, 4, "+E", x, one, x);
   b.quad(1, 5, "Br", 2);
-  frontend.stop_after = 0;
+  frontend.stop_after = 1;  // the run looks once before its first step, then in the loop
   run_it(true, Language::Arabic);
   EXPECT_TRUE(frontend.messages.empty());
   EXPECT_EQ(file("f_erreur.txt"), "4 5\r\n* * * * تم إيقاف التشغيل !!!");

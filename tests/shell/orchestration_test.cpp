@@ -1,5 +1,6 @@
 #include "executer/shell/orchestration.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,12 @@
 #include <vector>
 
 #include "common/text_file.h"
+#include "executer/compiler/compile_error.h"
+#include "executer/compiler/compiler.h"
+#include "executer/compiler/scanner.h"
+#include "executer/compiler/source_file.h"
+#include "executer/interpreter/run.h"
+#include "executer/shell/console_frontend.h"
 
 namespace ormel {
 namespace {
@@ -89,6 +96,82 @@ TEST_F(Orchestration, CompileErrorsAreReportedInOrder) {
     EXPECT_EQ(frontend.events, c.events);
     EXPECT_EQ(tesmir::read_file((dir_ / "f_erreur.txt").string()), c.outcome);
   }
+}
+
+// A planted link under an output name is replaced by a regular file: the run's writes never
+// reach the file it points to.
+TEST_F(Orchestration, OutputNamesThatAreLinksBecomeRegularFiles) {
+  const fs::path victim = dir_ / "victim.txt";
+  fs::create_directories(dir_ / "run");
+  const char* const names[] = {"Fcompil.vqd",    "Resultats.vqd", "donnees.vqd",
+                               "simulation.vqd", "f_erreur.txt",  "$$$2.Tmp"};
+  for (const char* name : names) fs::create_symlink(victim, dir_ / "run" / name);
+  std::ofstream(victim, std::ios::binary) << "keep me";
+  std::ofstream(dir_ / "run" / "F_A_X", std::ios::binary)
+      << "SOIT P UNE ACTION;\r\nDEBUT\r\n  ECRIRE('x');\r\n  APPEL P\r\nFIN\r\n"
+         "ACTION P\r\nDEBUT\r\n  ECRIRE('y')\r\nFIN\r\n";
+  RecordingFrontend frontend;
+  CommandLine line;
+  line.source_path = (dir_ / "run" / "F_A_X").string();
+  line.simulate = true;
+  EXPECT_EQ(execute(line, frontend), 0);
+  EXPECT_EQ(tesmir::read_file(victim.string()), "keep me");
+  for (const char* name :
+       {"Fcompil.vqd", "Resultats.vqd", "donnees.vqd", "simulation.vqd", "f_erreur.txt"})
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "run" / name))) << name;
+  EXPECT_EQ(tesmir::read_file((dir_ / "run" / "Resultats.vqd").string()), "x \r\ny \r\n");
+  EXPECT_EQ(tesmir::read_file((dir_ / "run" / "f_erreur.txt").string()), "1 0\r\nPas d'erreur");
+  // The dump was written as a regular file, then removed after the normal end.
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / "run" / "$$$2.Tmp")));
+}
+
+// Memory stays bounded on any input: an endless source line is read only as far as the
+// scanner looks (it is lexical error 7 there), and a data line longer than the memory budget
+// allows is refused with run-time error 11 before it is read whole.
+TEST_F(Orchestration, EndlessSourceLineIsLexicalError7) {
+  const std::string zeros = read_source_file("/dev/zero");
+  EXPECT_EQ(zeros, std::string(kLineBufferSize, '\0'));
+  Compiler compiler(zeros, dir_.string() + "/");
+  try {
+    compiler.compile();
+    ADD_FAILURE() << "compiled";
+  } catch (const CompileError& error) {
+    EXPECT_EQ(error.kind, ErrorKind::Lexical);
+    EXPECT_EQ(error.number, 7);
+  }
+  const std::string long_line = std::string(300, 'A') + "\nDEBUT FIN\n";
+  std::ofstream(dir_ / "long", std::ios::binary) << long_line;
+  EXPECT_EQ(read_source_file((dir_ / "long").string()), std::string(kLineBufferSize, 'A'));
+  std::ofstream(dir_ / "short", std::ios::binary) << "DEBUT\r\nFIN\r";
+  EXPECT_EQ(read_source_file((dir_ / "short").string()), "DEBUT\r\nFIN\r");
+}
+
+TEST_F(Orchestration, DataLineBeyondTheBudgetIsError11WithoutReadingItWhole) {
+  constexpr std::size_t kEntry = 8u << 20;
+  const fs::path input = dir_ / "input";
+  {
+    std::ofstream in(input, std::ios::binary);
+    in << "abc\n" << std::string(kEntry, 'x') << "\n";
+  }
+  const int fd = ::open(input.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  const int null = ::open("/dev/null", O_WRONLY);
+  ConsoleFrontend frontend(fd, null, null);
+  Compiler compiler("SOIT S UNE CHAINE;\nDEBUT\n  LIRE(S);\n  ECRIRE(S);\n  LIRE(S)\nFIN\n",
+                    dir_.string() + "/");
+  Program program = compiler.compile();
+  RunOptions options;
+  options.output_dir = dir_.string() + "/";
+  options.memory_budget = 4u << 20;
+  run(program, options, frontend);
+  const off_t read_so_far = ::lseek(fd, 0, SEEK_CUR);
+  ::close(fd);
+  ::close(null);
+  EXPECT_EQ(tesmir::read_file((dir_ / "f_erreur.txt").string()),
+            "4 5\r\n**** Espace mémoire insuffisant !!!");
+  EXPECT_EQ(tesmir::read_file((dir_ / "donnees.vqd").string()),
+            "Lecture du scalaire S : \r\nabc\r\nLecture du scalaire S : \r\n");
+  EXPECT_LT(read_so_far, static_cast<off_t>(kEntry));
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QtTest/QtTest>
 #include <string_view>
 #include <vector>
@@ -58,6 +61,9 @@ class ExecuterWindowsTest : public QObject {
   void closing_the_screen_during_a_run_asks_it_to_stop();
   void stop_request_answers_the_open_window();
   void windowed_executer_writes_its_files();
+  void arabic_screen_shows_its_lines_from_the_start();
+  void screen_fills_the_available_area();
+  void screen_keeps_the_last_lines();
 };
 
 void ExecuterWindowsTest::reports_a_compilation_error_data() {
@@ -165,6 +171,7 @@ void ExecuterWindowsTest::closing_the_screen_during_a_run_asks_it_to_stop() {
   // The run may still write to the screen it uses: the window is only hidden.
   QVERIFY(windows.screen.isHidden());
   frontend.add_screen_line("still here");
+  frontend.flush();  // lines are gathered and shown together
   QCOMPARE(child<QPlainTextEdit>(&windows.screen, "Memo1")->toPlainText(),
            QStringLiteral("still here"));
   windows.screen.close_at_program_end();
@@ -212,6 +219,89 @@ void ExecuterWindowsTest::windowed_executer_writes_its_files() {
   QCOMPARE(read(dir.filePath(QStringLiteral("f_erreur.txt"))),
            QByteArray("2 1\r\nCaract\xC3\xA8re invalide"));
   QCOMPARE(read(listing).count("\r\n"), 9);
+}
+
+// A line wider than the screen must not push the others out of view: in Arabic the lines wrap,
+// each is aligned to the right in its own reading order, and the view opens at the first line
+// with nothing to scroll sideways.
+void ExecuterWindowsTest::arabic_screen_shows_its_lines_from_the_start() {
+  ExecuterWindows windows(QStringLiteral("no pictures"));
+  windows.screen.set_right_to_left();
+  windows.screen.resize(640, 400);
+  windows.screen.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&windows.screen));
+  const std::string wide(400, 'w');
+  windows.screen.add_line("42");
+  windows.screen.add_line(wide);
+  windows.screen.add_line("مرحبا");
+  windows.screen.add_line("abc");
+  windows.screen.flush_lines();
+  QCoreApplication::processEvents();
+
+  auto* memo = child<QPlainTextEdit>(&windows.screen, "Memo1");
+  QCOMPARE(memo->toPlainText(), QString::fromUtf8("42\n") + QString(400, QLatin1Char('w')) +
+                                    QString::fromUtf8("\nمرحبا\nabc"));
+  QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+  QCOMPARE(memo->verticalScrollBar()->value(), 0);
+  const int width = memo->viewport()->width();
+  QTextBlock block = memo->document()->firstBlock();
+  QCOMPARE(block.blockNumber(), 0);
+  for (int row = 0; block.isValid(); block = block.next(), ++row) {
+    QTextLayout* layout = block.layout();
+    QVERIFY(layout && layout->lineCount() > 0);
+    const QRectF first = layout->lineAt(0).naturalTextRect();
+    // Every line ends at the right edge, short ones included.
+    QVERIFY2(first.right() > width - 24 && first.right() <= width,
+             qPrintable(QStringLiteral("row %1: %2 of %3").arg(row).arg(first.right()).arg(width)));
+    if (row == 1) QVERIFY(layout->lineCount() > 1);  // the wide line wraps instead of hiding
+  }
+  QCOMPARE(memo->document()->findBlockByNumber(2).textDirection(), Qt::RightToLeft);
+  QCOMPARE(memo->document()->findBlockByNumber(3).textDirection(), Qt::LeftToRight);
+
+  // A French screen keeps one line per row and aligns to the left.
+  ExecuterWindows french(QStringLiteral("no pictures"));
+  french.screen.resize(640, 400);
+  french.screen.show();
+  french.screen.add_line("abc");
+  french.screen.flush_lines();
+  auto* latin = child<QPlainTextEdit>(&french.screen, "Memo1");
+  QVERIFY(latin->document()->firstBlock().layout()->lineAt(0).naturalTextRect().left() < 8);
+}
+
+// Where no window manager maximises it, the screen still covers the available area.
+void ExecuterWindowsTest::screen_fills_the_available_area() {
+  ExecuterWindows windows(QStringLiteral("no pictures"));
+  windows.screen.show_filling_screen();
+  QVERIFY(QTest::qWaitForWindowExposed(&windows.screen));
+  QVERIFY(windows.screen.screen());
+  // The window with its frame, if any, covers exactly the available area; so does its
+  // geometry when not maximised, which is what a bare X server without window manager shows.
+  const QRect available = windows.screen.screen()->availableGeometry();
+  QCOMPARE(windows.screen.frameGeometry(), available);
+  QCOMPARE(windows.screen.normalGeometry(), available);
+}
+
+// Lines are gathered and shown together; beyond its capacity the screen keeps the last ones,
+// whether they come in one batch or in several.
+void ExecuterWindowsTest::screen_keeps_the_last_lines() {
+  ExecuterWindows windows(QStringLiteral("no pictures"));
+  windows.screen.show();
+  auto* memo = child<QPlainTextEdit>(&windows.screen, "Memo1");
+  constexpr int kCapacity = ormel::TForm1::kScreenLines;
+  windows.screen.add_line("0");
+  windows.screen.flush_lines();
+  for (int i = 1; i <= kCapacity + 100; ++i) {
+    windows.screen.add_line(std::to_string(i));
+    if (i == kCapacity / 2) windows.screen.flush_lines();
+  }
+  windows.screen.flush_lines();
+  QCOMPARE(memo->blockCount(), kCapacity);
+  QCOMPARE(memo->document()->firstBlock().text(), QString::number(101));
+  QCOMPARE(memo->document()->lastBlock().text(), QString::number(kCapacity + 100));
+  // Nothing is shown twice or skipped in between.
+  QTextBlock block = memo->document()->firstBlock();
+  for (int expected = 101; block.isValid(); block = block.next(), ++expected)
+    QCOMPARE(block.text(), QString::number(expected));
 }
 
 QTEST_MAIN(ExecuterWindowsTest)

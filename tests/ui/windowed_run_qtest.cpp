@@ -369,9 +369,10 @@ void WindowedRunTest::windowed_executer_stops_on_sigterm() {
                                                    QStringLiteral("2"), QStringLiteral("Fr")});
   QVERIFY(executer.waitForStarted());
 
-  // The outcome of the compilation is written just before the run starts; the run handles the
-  // signal only where it polls for events, in the loop.
+  // The outcome of the compilation is written just before the run starts; the run looks for a
+  // stop before its first step, then where it polls for events, in the loop.
   QTRY_VERIFY_WITH_TIMEOUT(read(dir, "f_erreur.txt").startsWith("1 0"), 30000);
+  QTest::qWait(300);
   QCOMPARE(executer.state(), QProcess::Running);
   executer.terminate();
   QVERIFY(executer.waitForFinished(30000));
@@ -379,10 +380,19 @@ void WindowedRunTest::windowed_executer_stops_on_sigterm() {
   QCOMPARE(executer.exitStatus(), QProcess::NormalExit);
   QCOMPARE(executer.exitCode(), 0);
   QCOMPARE(executer.readAllStandardOutput(), QByteArray());
-  QCOMPARE(read(dir, "f_erreur.txt"), QByteArray("4 6\r\n**** Exécution interrompue !!!"));
-  QCOMPARE(read(dir, "Resultats.vqd"),
-           QByteArray(
-               "debut \r\nErreur à l'éxécution : **** Exécution interrompue !!! ( Ligne 6 )\r\n"));
+  // Stopped in the loop, or before the first step on a machine too busy to get there.
+  const QByteArray outcome = read(dir, "f_erreur.txt");
+  if (outcome.startsWith("4 4")) {
+    QCOMPARE(outcome, QByteArray("4 4\r\n**** Exécution interrompue !!!"));
+    QCOMPARE(read(dir, "Resultats.vqd"),
+             QByteArray("Erreur à l'éxécution : **** Exécution interrompue !!! ( Ligne 4 )\r\n"));
+  } else {
+    QCOMPARE(outcome, QByteArray("4 6\r\n**** Exécution interrompue !!!"));
+    QCOMPARE(
+        read(dir, "Resultats.vqd"),
+        QByteArray("debut \r\nErreur à l'éxécution : **** Exécution interrompue !!! ( Ligne 6 )"
+                   "\r\n"));
+  }
 }
 
 QTEST_MAIN(WindowedRunTest)
