@@ -145,7 +145,9 @@ ScintillaArea::ScintillaArea(QWidget* parent) : QsciScintilla(parent) {
   setMarkerBackgroundColor(color_from_tcolor(kSavedLineColour), kSavedMarker);
 
   font_ = courier_new_font();
-  font_.setPixelSize(kBuiltFontPixels);
+  // QScintilla takes font sizes in points only: 13 pixels on this screen.
+  const int dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
+  font_.setPointSizeF(kBuiltFontPixels * 72.0 / dpi);
   font_.setStyleStrategy(QFont::NoAntialias);
   apply_look();
   set_key_table();
@@ -209,10 +211,7 @@ void ScintillaArea::set_font_points(int points) {
 }
 
 int ScintillaArea::font_points() const {
-  if (font_.pointSize() > 0) return font_.pointSize();
-  // The built font is given in pixels: its size in points on this screen.
-  const int dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
-  return static_cast<int>(std::lround(font_.pixelSize() * 72.0 / dpi));
+  return static_cast<int>(std::lround(font_.pointSizeF()));
 }
 
 void ScintillaArea::load_text(const QString& text) {
@@ -235,11 +234,12 @@ void ScintillaArea::mark_lines_saved() {
   }
 }
 
-void ScintillaArea::note_modification(int, int type, const char*, int, int lines_added, int line,
-                                      int, int, int, int) {
+void ScintillaArea::note_modification(int position, int type, const char*, int, int lines_added,
+                                      int, int, int, int, int) {
   constexpr int kInserted = 0x01;  // SC_MOD_INSERTTEXT
   constexpr int kDeleted = 0x02;   // SC_MOD_DELETETEXT
   if ((type & (kInserted | kDeleted)) == 0) return;
+  const int line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position));
   const int last = line + (lines_added > 0 ? lines_added : 0);
   for (int l = line; l <= last && l < lines(); ++l) {
     markerDelete(l, kSavedMarker);

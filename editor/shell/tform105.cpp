@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusTipEvent>
@@ -55,6 +56,7 @@ QString clock_format() {
   return format.isEmpty() ? QStringLiteral("HH:mm:ss") : format;
 }
 
+// Bars and menus have the desktop's usual colours; only the window itself is dark blue.
 QWidget* bar(QWidget* parent, const char* name, int height) {
   auto* widget = new QWidget(parent);
   widget->setObjectName(QString::fromLatin1(name));
@@ -84,10 +86,6 @@ TForm105::TForm105(EditorContext& context, EditorServices& services, QWidget* pa
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setWindowState(Qt::WindowMaximized);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, color_from_tcolor(kWindowColour));
-  setPalette(palette);
-  setAutoFillBackground(true);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -529,6 +527,11 @@ void TForm105::closeEvent(QCloseEvent* event) {
 }
 
 void TForm105::reject() {}
+
+void TForm105::paintEvent(QPaintEvent*) {
+  // Only the window's own background is dark blue: its bars keep the desktop's colours.
+  QPainter(this).fillRect(rect(), color_from_tcolor(kWindowColour));
+}
 
 bool TForm105::event(QEvent* event) {
   if (event->type() == QEvent::StatusTip) {

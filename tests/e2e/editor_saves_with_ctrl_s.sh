@@ -11,6 +11,9 @@ if [ "${1:-}" = "--inside" ]; then
   root=$1 shots=$2 work=$3
   fail() { echo "FAIL: $*" >&2; exit 1; }
   command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 1; }
+  # A French keyboard, as a French-speaking student has: "é" is then a key of its own
+  # (xdotool would otherwise remap a spare key for it, which the program may see too late).
+  setxkbmap fr 2>/dev/null || echo "setxkbmap fr failed: keeping the server's keyboard" >&2
   export QT_QPA_PLATFORM=xcb
 
   start_editor() {  # language code; from a folder that is not the editor's
@@ -36,7 +39,20 @@ if [ "${1:-}" = "--inside" ]; then
   eval "$(xdotool getwindowgeometry --shell "$win")"
   xdotool mousemove --window "$win" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
   sleep 0.3
-  xdotool type --delay 25 $'SOIT\n  X UN ENTIER ;\nDEBUT\n  X := 7 ;\n  ECRIRE(\'Été \', X)\nFIN'
+  # xdotool types a newline as Linefeed, which is not the Enter key: press Return instead.
+  first=1
+  while IFS= read -r line; do
+    [ $first = 1 ] || xdotool key Return
+    first=0
+    xdotool type --delay 25 "$line"
+  done <<'ALGORITHM'
+SOIT
+  X UN ENTIER ;
+DEBUT
+  X := 7 ;
+  ECRIRE('Résultat : ', X)
+FIN
+ALGORITHM
   sleep 0.3
   import -window root "$shots/TForm105_fr.png"
   xdotool key --clearmodifiers ctrl+s
@@ -48,7 +64,7 @@ if [ "${1:-}" = "--inside" ]; then
   [ -s "$work/essai.alg" ] || fail "nothing saved"
   sleep 0.5
   import -window root "$shots/TForm105_fr_saved.png"
-  expected=$(printf 'SOIT\r\n  X UN ENTIER ;\r\nDEBUT\r\n  X := 7 ;\r\n  ECRIRE(\x27\xc3\x89t\xc3\xa9 \x27, X)\r\nFIN\r\n' | od -An -tx1)
+  expected=$(printf 'SOIT\r\n  X UN ENTIER ;\r\nDEBUT\r\n  X := 7 ;\r\n  ECRIRE(\x27R\xc3\xa9sultat : \x27, X)\r\nFIN\r\n' | od -An -tx1)
   actual=$(od -An -tx1 <"$work/essai.alg")
   [ "$expected" = "$actual" ] || { od -c "$work/essai.alg" >&2; fail "saved bytes differ"; }
   recorded=$(tr -d '\r\n' <"$root/Qv_Tmp/Dernier_fichier.txt")

@@ -59,6 +59,7 @@ class TForm105Test : public QObject {
   void keyTable();
   void redoBookmarksAndColumnSelection();
   void tabInsertsBlanks();
+  void changeMarks();
   void escapeDoesNotCloseTheWindow();
   void helpPages();
   void laterCommandsAreShownDisabled();
@@ -407,6 +408,32 @@ void TForm105Test::tabInsertsBlanks() {
   QTest::keyClick(w.editor(), Qt::Key_Tab);
   QCOMPARE(w.editor()->text(), QStringLiteral("    ab  "));
   QVERIFY(!w.editor()->text().contains(QLatin1Char('\t')));
+}
+
+void TForm105Test::changeMarks() {
+  EditorWindowFixture f;
+  TForm105& w = f.open_window();
+  ScintillaArea* area = w.editor();
+  area->load_text(QStringLiteral("a\nb\nc\nd"));
+  const unsigned modified = 1u << ScintillaArea::kModifiedMarker;
+  const unsigned saved = 1u << ScintillaArea::kSavedMarker;
+  for (int line = 0; line < 4; ++line) QCOMPARE(area->markersAtLine(line), 0u);
+  area->setCursorPosition(1, 1);
+  QTest::keyClick(area, Qt::Key_X);
+  area->setCursorPosition(2, 1);
+  QTest::keyClick(area, Qt::Key_Return);  // line 2 changes, line 3 is new
+  QCOMPARE(area->markersAtLine(0), 0u);
+  QCOMPARE(area->markersAtLine(1), modified);
+  QCOMPARE(area->markersAtLine(2), modified);
+  QCOMPARE(area->markersAtLine(3), modified);
+  QCOMPARE(area->markersAtLine(4), 0u);
+  f.services.save_answers.push_back(f.work(QStringLiteral("marks.alg")));
+  w.Enregistrer1Click();
+  QCOMPARE(area->markersAtLine(1), saved);
+  QCOMPARE(area->markersAtLine(3), saved);
+  QTest::keyClick(area, Qt::Key_Y);  // on line 3 again
+  QCOMPARE(area->markersAtLine(3), modified);
+  QCOMPARE(area->markersAtLine(1), saved);
 }
 
 void TForm105Test::escapeDoesNotCloseTheWindow() {
