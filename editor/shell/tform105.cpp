@@ -130,7 +130,11 @@ TForm105::TForm105(EditorContext& context, EditorServices& services, QWidget* pa
   FormCreate();
 }
 
-TForm105::~TForm105() = default;
+TForm105::~TForm105() {
+  // The children outlive this part of the window: nothing they emit may reach it any more.
+  SynEdit1->disconnect(this);
+  Timer1->stop();
+}
 
 QToolButton* TForm105::speed_button(const char* name, QWidget* parent) {
   auto* button = new QToolButton(parent);
