@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -26,11 +27,27 @@ std::optional<QString> run_file_dialog(QWidget* parent,
   if (!request.confirm_overwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setDefaultSuffix(request.default_suffix);
   dialog.setNameFilters(request.filters);
+  // The dialog reads every word between the parentheses as a pattern ("format", "Rtf:*.Alg"):
+  // list the files by the filter's "*." patterns instead, in any letter case.
+  if (auto* files = dialog.findChild<QFileSystemModel*>()) {
+    files->setFilter(files->filter() & ~QDir::CaseSensitive);
+    auto use = [files](const QString& filter) { files->setNameFilters(filter_patterns(filter)); };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, files, use);
+    if (!request.filters.isEmpty()) use(request.filters.front());
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();
 }
 
 }  // namespace
+
+QStringList filter_patterns(const QString& filter) {
+  static const QRegularExpression kPattern(QStringLiteral("\\*\\.[^\\s:;,()]+"));
+  QStringList patterns;
+  for (auto match = kPattern.globalMatch(filter); match.hasNext();)
+    patterns << match.next().captured(0);
+  return patterns;
+}
 
 Answer RealEditorServices::message(QWidget*, const QString& text, MessageKind kind, int button_bits,
                                    int picture_variant) {

@@ -30,4 +30,7 @@ class RealEditorServices : public EditorServices {
   TForm_messagedlg& message_window_;
 };
 
+// The "*.xxx" patterns of a file dialog's filter text such as "Text ( format Rtf:*.Alg)".
+QStringList filter_patterns(const QString& filter);
+
 }  // namespace tesmir::editor

@@ -6,16 +6,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEnterEvent>
+#include <QFileDialog>
 #include <QLabel>
+#include <QListView>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QtTest>
 
+#include "common/ui/message_window.h"
+#include "editor/shell/real_editor_services.h"
 #include "editor/shell/scintilla_editing_area.h"
 #include "editor/shell/tform105_texts.h"
 #include "editor/shell/window_set.h"
 #include "editor_window_fixture.h"
+#include "ui/modal_driver.h"
 
 using namespace tesmir;
 using namespace tesmir::editor;
@@ -64,6 +69,7 @@ class TForm105Test : public QObject {
   void helpPages();
   void laterCommandsAreShownDisabled();
   void editingAreaAdapter();
+  void fileDialogListsAlgorithmsInAnyCase();
 };
 
 void TForm105Test::windowsAreCreatedOnceInOrder() {
@@ -528,6 +534,40 @@ void TForm105Test::editingAreaAdapter() {
   area.set_background_colour(QColor(0x12, 0x34, 0x56));
   QCOMPARE(w.editor()->background_tcolor(), 0x563412);
   QCOMPARE(w.editor()->paper(), QColor(0x12, 0x34, 0x56));
+}
+
+void TForm105Test::fileDialogListsAlgorithmsInAnyCase() {
+  QCOMPARE(filter_patterns(QStringLiteral("Algorithmes Ormel ( format Rtf:*.Alg)")),
+           QStringList{QStringLiteral("*.Alg")});
+  QCOMPARE(filter_patterns(QStringLiteral("Algorithmes Ormel (format Txt :*.Txt)")),
+           QStringList{QStringLiteral("*.Txt")});
+
+  EditorWindowFixture f;
+  for (const char* name : {"a.alg", "B.ALG", "c.Alg", "d.txt", "format"})
+    EditorWindowFixture::write(f.work(QLatin1String(name)), "x\r\n");
+  TForm_messagedlg box(f.context.path("Qv_editeur"));
+  RealEditorServices services(f.context, box);
+  EditorServices::FileDialogRequest request;
+  request.folder = f.work(QString());
+  request.filters = QStringList{QStringLiteral("Algorithmes Ormel ( format Rtf:*.Alg)"),
+                                QStringLiteral("Algorithmes Ormel ( format Txt:*.Txt)")};
+  request.default_suffix = QStringLiteral("alg");
+  QStringList listed;
+  // Whatever it finds, the script closes the dialog; the checks come after.
+  tesmir_test::when_modal([&listed](QWidget* modal) {
+    auto* view = modal->findChild<QListView*>(QStringLiteral("listView"));
+    if (view != nullptr) {
+      (void)QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 3; },
+                            5000);
+      QTest::qWait(200);
+      for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+        listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    }
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  QVERIFY(!services.save_file(nullptr, request).has_value());
+  listed.sort();
+  QCOMPARE(listed, (QStringList{"B.ALG", "a.alg", "c.Alg"}));
 }
 
 QTEST_MAIN(TForm105Test)
