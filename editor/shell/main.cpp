@@ -27,7 +27,8 @@ int report_missing_root(const tesmir::editor::InstallRootMissing& missing) {
   const QString text = QStringLiteral("Chemin.txt introuvable / Chemin.txt not found\r%1$%2")
                            .arg(QString::fromStdString(missing.current_folder.string()),
                                 QString::fromStdString(missing.program_folder.string()));
-  std::cerr << text.toStdString() << '\n';
+  std::cerr << "Chemin.txt introuvable / Chemin.txt not found: " << missing.current_folder.string()
+            << ", " << missing.program_folder.string() << '\n';
   tesmir::TForm_messagedlg box(QCoreApplication::applicationDirPath());
   const QByteArray utf8 = text.toUtf8();
   box.message(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())),
