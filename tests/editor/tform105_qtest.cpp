@@ -69,6 +69,7 @@ class TForm105Test : public QObject {
   void helpPages();
   void laterCommandsAreShownDisabled();
   void editingAreaAdapter();
+  void editingAreaLook();
   void fileDialogListsAlgorithmsInAnyCase();
 };
 
@@ -534,6 +535,31 @@ void TForm105Test::editingAreaAdapter() {
   area.set_background_colour(QColor(0x12, 0x34, 0x56));
   QCOMPARE(w.editor()->background_tcolor(), 0x563412);
   QCOMPARE(w.editor()->paper(), QColor(0x12, 0x34, 0x56));
+}
+
+void TForm105Test::editingAreaLook() {
+  EditorWindowFixture f;
+  TForm105& w = f.open_window(false);
+  ScintillaArea* area = w.editor();
+  constexpr int kBraceLight = 34;
+  QCOMPARE(area->paper(), QColor(0xD7, 0xE8, 0xFD));  // 16640215
+  QCOMPARE(area->color(), QColor(0, 0, 0));
+  QVERIFY(area->text_font().families().contains(QStringLiteral("Liberation Mono")));
+  QCOMPARE(area->text_font().styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
+  QVERIFY(!area->indentationsUseTabs());
+  QCOMPARE(area->eolMode(), QsciScintilla::EolUnix);
+  QCOMPARE(area->whitespaceVisibility(), QsciScintilla::WsInvisible);
+  QVERIFY(area->marginLineNumbers(0));
+  QCOMPARE(area->braceMatching(), QsciScintilla::SloppyBraceMatch);
+  // Matched braces stay bold whatever colours and size the user picks.
+  QCOMPARE(area->SendScintilla(QsciScintillaBase::SCI_STYLEGETBOLD, kBraceLight), 1);
+  area->set_pencil_tcolor(255);
+  area->set_background_tcolor(65535);
+  area->set_font_points(16);
+  QCOMPARE(area->SendScintilla(QsciScintillaBase::SCI_STYLEGETBOLD, kBraceLight), 1);
+  QCOMPARE(area->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, kBraceLight), 16);
+  QCOMPARE(area->color(), QColor(255, 0, 0));
+  QCOMPARE(area->paper(), QColor(255, 255, 0));
 }
 
 void TForm105Test::fileDialogListsAlgorithmsInAnyCase() {
