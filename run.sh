@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Sets up, builds, installs into dist/, then runs.
-#   ./run.sh                      run the example algorithm in the terminal
-#   ./run.sh FILE.alg [Fr|An|Ar]  compile and run FILE.alg (French keywords) in the terminal
+# Sets up, builds and installs into dist/, then:
+#   ./run.sh                      starts the editor tesmir2_AFE
+#   ./run.sh FILE.alg [Fr|An|Ar]  compiles and runs FILE.alg (French keywords) in the terminal
 set -euo pipefail
-cd "$(dirname "$0")"
-scripts/setup.sh build
-cmake --install build --prefix dist >/dev/null
+here=$(cd "$(dirname "$0")" && pwd)
 
 file=${1:-}
 lang=${2:-Fr}
-if [ -z "$file" ]; then
-  file=resources/examples/French/Bonjour.alg
-  echo "The editor is not built yet: running the example $file in the terminal."
+if [ -n "$file" ]; then
+  # FILE is relative to the folder run.sh was called from.
+  case "$file" in /*) ;; *) file="$PWD/$file" ;; esac
+  [ -f "$file" ] || { echo "No such file: $1" >&2; exit 1; }
 fi
-[ -f "$file" ] || { echo "No such file: $file" >&2; exit 1; }
+
+cd "$here"
+scripts/setup.sh build
+cmake --install build --prefix "$here/dist" >/dev/null
+
+if [ -z "$file" ]; then
+  if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+    echo "The editor needs a graphical display (no DISPLAY or WAYLAND_DISPLAY is set)." >&2
+    echo "To run an algorithm in the terminal: ./run.sh FILE.alg [Fr|An|Ar]" >&2
+    exit 1
+  fi
+  cd dist/Qv_editeur
+  exec ./tesmir2_AFE
+fi
 
 # The executer writes its files beside the algorithm: work on a copy in a fresh hand-off folder.
 work=$(mktemp -d "${TMPDIR:-/tmp}/tesmir-run.XXXXXX")

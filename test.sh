@@ -9,7 +9,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 jobs=$(nproc)
 
 scripts/setup.sh build || exit 1
-cmake --install build --prefix dist >/dev/null || exit 1
+cmake --install build --prefix "$PWD/dist" >/dev/null || exit 1
 
 status=0
 if [ "${TESMIR_NO_SANITIZE:-0}" != 1 ]; then

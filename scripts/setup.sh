@@ -4,8 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# xvfb, xauth, xdotool, imagemagick and poppler-utils drive and check the editor end to end;
+# openbox gives the windows under Xvfb a window manager; the fonts stand in for the Windows ones.
 packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev libgtest-dev
-          fonts-dejavu-core xauth hyperfine)
+          fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-comic-neue fonts-urw-base35
+          xvfb xauth xdotool imagemagick poppler-utils openbox hyperfine)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -4,12 +4,16 @@
 // services; Qt Tests give scripted answers, so no handler ever opens a modal loop in a test.
 // Grow this interface as commands need more; keep one method per kind of request.
 
+#include <QColor>
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <string_view>
 
 #include "common/frontend.h"
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace tesmir::editor {
@@ -28,6 +32,25 @@ class EditorServices {
 
   // Opens a local help page in the desktop's browser; a failure is ignored by the callers.
   virtual bool open_local_page(const QString& path) = 0;
+
+  // What an open or save dialog is asked for. Filters are shown as given ("Text (*.Alg)");
+  // their patterns match names in any letter case.
+  struct FileDialogRequest {
+    QString title;
+    QString folder;  // initial folder; empty: the dialog's own choice
+    QStringList filters;
+    QString default_suffix;         // without the dot
+    bool confirm_overwrite = true;  // false where the caller asks its own replace question
+  };
+  // The chosen path, or nothing when the dialog was cancelled.
+  virtual std::optional<QString> open_file(QWidget* parent, const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> save_file(QWidget* parent, const FileDialogRequest& request) = 0;
+
+  // The print dialog on this printer (printer, copies, print to a PDF file); false: cancelled.
+  virtual bool print_setup(QWidget* parent, QPrinter& printer) = 0;
+
+  // A free colour choice; nothing when cancelled.
+  virtual std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) = 0;
 };
 
 }  // namespace tesmir::editor

@@ -3,9 +3,11 @@
 // handler runs to its end offscreen without any modal loop.
 
 #include <QDialog>
+#include <QPrinter>
 #include <QString>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "editor/shell/editor_services.h"
@@ -52,6 +54,53 @@ class FakeEditorServices : public EditorServices {
   bool open_local_page(const QString& path) override {
     pages_opened.push_back(path);
     return true;
+  }
+
+  // Open and save dialogs: each request is kept; the next queued answer is the chosen path
+  // (nothing: cancelled). When none is queued the dialog is cancelled.
+  std::vector<FileDialogRequest> open_requests;
+  std::vector<FileDialogRequest> save_requests;
+  std::deque<std::optional<QString>> open_answers;
+  std::deque<std::optional<QString>> save_answers;
+
+  std::optional<QString> open_file(QWidget*, const FileDialogRequest& request) override {
+    open_requests.push_back(request);
+    return next(open_answers);
+  }
+  std::optional<QString> save_file(QWidget*, const FileDialogRequest& request) override {
+    save_requests.push_back(request);
+    return next(save_answers);
+  }
+
+  // Print dialogs: the next script sets up the printer (e.g. a PDF file) and confirms or
+  // cancels; when none is queued the dialog is cancelled.
+  std::deque<std::function<bool(QPrinter&)>> print_scripts;
+  int print_dialogs_shown = 0;
+  bool print_setup(QWidget*, QPrinter& printer) override {
+    ++print_dialogs_shown;
+    if (print_scripts.empty()) return false;
+    auto script = std::move(print_scripts.front());
+    print_scripts.pop_front();
+    return script(printer);
+  }
+
+  std::deque<std::optional<QColor>> colour_answers;  // when empty: cancelled
+  std::vector<QColor> colours_asked;                 // initial colours, in order
+  std::optional<QColor> choose_colour(QWidget*, const QColor& initial) override {
+    colours_asked.push_back(initial);
+    return next(colour_answers);
+  }
+
+ private:
+  template <typename T>
+  static std::optional<T> next(std::deque<std::optional<T>>& queue) {
+    if (queue.empty() || !queue.front().has_value()) {
+      if (!queue.empty()) queue.pop_front();
+      return std::nullopt;
+    }
+    T answer = *queue.front();
+    queue.pop_front();
+    return answer;
   }
 };
 
