@@ -10,8 +10,9 @@ namespace {
 class CommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tesmir_qv_vers_c_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("tesmir_qv_vers_c_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -26,9 +27,10 @@ class CommandLine : public ::testing::Test {
 };
 
 TEST_F(CommandLine, BadArgumentsGiveUsageAndExitCodeTwo) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{TESMIR_QV_VERS_C}, {TESMIR_QV_VERS_C, "F_A_X"},
-        {TESMIR_QV_VERS_C, "F_A_X", "Fr", "extra"}, {TESMIR_QV_VERS_C, "F_A_X", "De"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{TESMIR_QV_VERS_C},
+                                               {TESMIR_QV_VERS_C, "F_A_X"},
+                                               {TESMIR_QV_VERS_C, "F_A_X", "Fr", "extra"},
+                                               {TESMIR_QV_VERS_C, "F_A_X", "De"}}) {
     const Outcome o = run_program(dir_, args, {});
     EXPECT_EQ(o.exit_code, 2);
     EXPECT_NE(o.err.find("usage: qv_vers_c F_A_X"), std::string::npos);
@@ -48,7 +50,9 @@ TEST_F(CommandLine, SuccessWritesTheProgramAndVerdictOneZero) {
   EXPECT_EQ(o.exit_code, 0) << o.err;
   EXPECT_EQ(slurp(dir_ / "f_erreur.txt"), "1 0\r\nPas d'erreur");
   const std::string program = slurp(dir_ / "Prog_c.txt");
-  EXPECT_EQ(program.rfind("/**       C o n v e r s i o n   Ormel vers C (Standard)        **/\r\n", 0), 0u);
+  EXPECT_EQ(
+      program.rfind("/**       C o n v e r s i o n   Ormel vers C (Standard)        **/\r\n", 0),
+      0u);
   EXPECT_NE(program.find("Ecrire_cst(\"bonjour\");"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir_ / "$$$2.Tmp"));
 }
@@ -69,18 +73,20 @@ TEST_F(CommandLine, CompilationErrorIsTheExecutersVerdictAndNoProgram) {
   const fs::path run = dir_ / "run";
   fs::create_directories(run);
   spit(run / "F_A_X", source);
-  run_program(run, {TESMIR_EXECUTER, (run / "F_A_X").string(), "F", "F", "2", "An", "--console"}, {});
+  run_program(run, {TESMIR_EXECUTER, (run / "F_A_X").string(), "F", "F", "2", "An", "--console"},
+              {});
   EXPECT_EQ(verdict, slurp(run / "f_erreur.txt"));
   EXPECT_EQ(verdict.rfind("2 ", 0), 0u) << verdict;
 }
 
 TEST_F(CommandLine, RefusedConstructNamesItAndItsLine) {
   const Outcome o = translate(
-      "SOIT A UN ARB DE ENTIERS;\r\nDEBUT\r\n  A := NIL;\r\n  CREERNOEUD(A)\r\nFIN\r\n", "Fr");
+      "SOIT A UN ARM(3) DE ENTIERS;\r\nDEBUT\r\n  A := NIL;\r\n  CREERNOEUD(A)\r\nFIN\r\n", "Fr");
   EXPECT_EQ(o.exit_code, 0);
   const std::string verdict = slurp(dir_ / "f_erreur.txt");
   EXPECT_EQ(verdict.rfind("2 ", 0), 0u) << verdict;
-  EXPECT_NE(verdict.find("Construction non traduite : ARB"), std::string::npos) << verdict;
+  EXPECT_EQ(verdict.rfind("2 3\r\n", 0), 0u) << verdict;
+  EXPECT_NE(verdict.find("Construction non traduite : ARM"), std::string::npos) << verdict;
   EXPECT_FALSE(fs::exists(dir_ / "Prog_c.txt"));
 }
 

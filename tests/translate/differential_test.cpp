@@ -30,8 +30,9 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 std::vector<Case> all_cases() {
   std::vector<Case> cases;
-  for (const auto& [label, root] : {std::pair<std::string, fs::path>{"golden", kTestData / "golden"},
-                                    {"cases", kTestData / "translate" / "cases"}}) {
+  for (const auto& [label, root] :
+       {std::pair<std::string, fs::path>{"golden", kTestData / "golden"},
+        {"cases", kTestData / "translate" / "cases"}}) {
     if (!fs::exists(root)) continue;
     std::vector<fs::path> dirs;
     for (const auto& entry : fs::recursive_directory_iterator(root))
@@ -61,7 +62,8 @@ void prepare(const Case& c, const fs::path& work) {
   fs::create_directories(work);
   fs::copy_file(c.dir / "algo.alg", work / "F_A_X", fs::copy_options::overwrite_existing);
   if (fs::exists(c.dir / "files"))
-    fs::copy(c.dir / "files", work, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(c.dir / "files", work,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 std::string first_line(const std::string& text) {
@@ -83,8 +85,8 @@ TEST_P(Differential, TranslatedProgramMatchesTheExecuter) {
   const Case& c = GetParam();
   std::string folder = c.name + "_" + c.language;
   std::replace(folder.begin(), folder.end(), '/', '_');
-  const fs::path root = fs::temp_directory_path() /
-                        ("tesmir_translate_" + std::to_string(getpid())) / folder;
+  const fs::path root =
+      fs::temp_directory_path() / ("tesmir_translate_" + std::to_string(getpid())) / folder;
   fs::remove_all(root);
   const fs::path run_dir = root / "run", translate_dir = root / "translate";
   prepare(c, run_dir);
@@ -92,13 +94,14 @@ TEST_P(Differential, TranslatedProgramMatchesTheExecuter) {
   const fs::path input = c.dir / "stdin";
 
   const Outcome executer = run_program(
-      run_dir, {TESMIR_EXECUTER, (run_dir / "F_A_X").string(), "F", "F", "2", c.language, "--console"},
+      run_dir,
+      {TESMIR_EXECUTER, (run_dir / "F_A_X").string(), "F", "F", "2", c.language, "--console"},
       input);
   ASSERT_EQ(executer.exit_code, 0) << executer.err;
   const std::string verdict = slurp(run_dir / "f_erreur.txt");
 
-  const Outcome translator =
-      run_program(translate_dir, {TESMIR_QV_VERS_C, (translate_dir / "F_A_X").string(), c.language}, {});
+  const Outcome translator = run_program(
+      translate_dir, {TESMIR_QV_VERS_C, (translate_dir / "F_A_X").string(), c.language}, {});
   ASSERT_EQ(translator.exit_code, 0) << translator.err;
   const std::string translation = slurp(translate_dir / "f_erreur.txt");
   const auto refused = refused_table();
@@ -121,13 +124,15 @@ TEST_P(Differential, TranslatedProgramMatchesTheExecuter) {
   if (c.language != "Fr") program = english_c_program(program);
   spit(translate_dir / "prog.c", program);
   std::vector<std::string> builds{"prog"};
-  const Outcome gcc = run_program(translate_dir,
-                                  {"gcc", "-std=c99", "-Wall", "-Wextra", "-Werror", "prog.c", "-o", "prog"}, {});
+  const Outcome gcc =
+      run_program(translate_dir,
+                  {"gcc", "-std=c99", "-Wall", "-Wextra", "-Werror", "prog.c", "-o", "prog"}, {});
   ASSERT_EQ(gcc.exit_code, 0) << gcc.err << "\n" << program;
   if (c.language == "Fr") {
     const Outcome checked = run_program(
-        translate_dir, {"gcc", "-std=c99", "-Wall", "-Wextra", "-Werror", "-g",
-                        "-fsanitize=address,undefined", "-fno-sanitize-recover=all", "prog.c", "-o", "prog_checked"},
+        translate_dir,
+        {"gcc", "-std=c99", "-Wall", "-Wextra", "-Werror", "-g", "-fsanitize=address,undefined",
+         "-fno-sanitize-recover=all", "prog.c", "-o", "prog_checked"},
         {});
     ASSERT_EQ(checked.exit_code, 0) << checked.err;
     builds.push_back("prog_checked");
@@ -137,7 +142,8 @@ TEST_P(Differential, TranslatedProgramMatchesTheExecuter) {
   const std::string source = slurp(c.dir / "algo.alg");
   std::string upper = source;
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  if (upper.find("ALEANOMBRE") != std::string::npos || upper.find("ALEACHAINE") != std::string::npos)
+  if (upper.find("ALEANOMBRE") != std::string::npos ||
+      upper.find("ALEACHAINE") != std::string::npos)
     return;
   const std::string results = slurp(run_dir / "Resultats.vqd");
   for (const char* no_value : {"Neant", "Nil  ", "لا شيء"})

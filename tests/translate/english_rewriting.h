@@ -50,14 +50,15 @@ inline void replace_all(std::string& text, const std::string& from, const std::s
 
 inline std::string english_c_program(std::string text) {
   static const auto pairs = keyword_pairs();
-  for (const auto& [fr, en] : pairs) replace_all(text, capitalised(fr) + "_", capitalised(en) + "_", true);
+  for (const auto& [fr, en] : pairs)
+    replace_all(text, capitalised(fr) + "_", capitalised(en) + "_", true);
   replace_all(text, "Aff_struct", "Ass_struct", true);
   replace_all(text, "/**       C o n v e r s i o n   Ormel vers C (Standard)        **/",
               "/**       T r a n s l a t i o n   Ormel to C (Standard)        **/", true);
-  for (const auto& [fr, en] : std::vector<std::pair<std::string, std::string>>{
-           {"Un double existe", "A double exists"},
-           {"File d'attente vide", "Queue is empty"},
-           {"Pile vide", "Stack is empty"}})
+  for (const auto& [fr, en] :
+       std::vector<std::pair<std::string, std::string>>{{"Un double existe", "A double exists"},
+                                                        {"File d'attente vide", "Queue is empty"},
+                                                        {"Pile vide", "Stack is empty"}})
     replace_all(text, fr, en, true);
   static const std::vector<std::pair<std::string, std::string>> descriptions = {
       {"FICHIER", "FILE"},
@@ -88,7 +89,8 @@ inline std::string english_c_program(std::string text) {
     const size_t end = star == std::string::npos ? text.size() : std::min(text.size(), star + 3);
     std::string block = text.substr(start, end - start);
     for (const auto& [fr, en] : descriptions)
-      if (const size_t at = block.find(fr); at != std::string::npos) block.replace(at, fr.size(), en);
+      if (const size_t at = block.find(fr); at != std::string::npos)
+        block.replace(at, fr.size(), en);
     block.replace(0, opener.size(), "/** -Implementation- **\\:");
     text.replace(start, end - start, block);
   }

@@ -1,4 +1,6 @@
 // Names and literals of the C program survive the editor's English rewriting.
+#include "tools/translate/naming.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -8,7 +10,6 @@
 #include "tests/translate/english_rewriting.h"
 #include "tests/translate/process_runner.h"
 #include "tools/translate/c_texts.h"
-#include "tools/translate/naming.h"
 #include "tools/translate/translation.h"
 
 namespace translate_test {
@@ -31,9 +32,18 @@ TEST(Naming, UserNamesAreLowerCaseUniqueAndFreeOfDoubleUnderscores) {
 
 TEST(Naming, LiteralPiecesHoldNoRewrittenText) {
   const std::vector<std::string> texts = {
-      "Champ",        "Pile vide",          "Liste_de",      "a__b",   "Aff_structure",
-      "File d'attente vide", "Un double existe", "Un_Une_Des_", "plain text", "",
-      "/**       C o n v e r s i o n   Ormel vers C (Standard)        **/", "Ecrire_x"};
+      "Champ",
+      "Pile vide",
+      "Liste_de",
+      "a__b",
+      "Aff_structure",
+      "File d'attente vide",
+      "Un double existe",
+      "Un_Une_Des_",
+      "plain text",
+      "",
+      "/**       C o n v e r s i o n   Ormel vers C (Standard)        **/",
+      "Ecrire_x"};
   for (const std::string& text : texts) {
     const std::vector<std::string> pieces = literal_pieces(text);
     std::string joined;
@@ -49,8 +59,8 @@ TEST(Naming, LiteralPiecesHoldNoRewrittenText) {
 // Every generated name of a program that uses the translated constructs, rewritten into
 // English, stays a distinct C identifier.
 TEST(Naming, GeneratedNamesStayDistinctAfterTheRewriting) {
-  const std::string source = slurp(fs::path(TESMIR_TEST_DATA) / "translate" / "cases" /
-                                   "every_construct" / "algo.alg");
+  const std::string source =
+      slurp(fs::path(TESMIR_TEST_DATA) / "translate" / "cases" / "every_construct" / "algo.alg");
   const fs::path dir = fs::temp_directory_path() / ("tesmir_names_" + std::to_string(getpid()));
   fs::create_directories(dir);
   ormel::Compiler compiler(source, dir.string() + "/");

@@ -21,8 +21,8 @@ namespace {
 
 constexpr std::string_view kProgramFile = "Prog_c.txt";
 
-constexpr tesmir::Text3 kNotTranslated{"Construction non traduite : ",
-                                       "Construct not translated : ", "بنية غير مترجمة : "};
+constexpr tesmir::Text3 kNotTranslated{
+    "Construction non traduite : ", "Construct not translated : ", "بنية غير مترجمة : "};
 
 std::vector<std::string> dump_names(const std::string& dir) {
   std::vector<std::string> names;
@@ -76,8 +76,7 @@ int translate(const std::string& source_path, tesmir::Language language) {
     return 0;
   }
   write_program(program_path, std::get<std::string>(result));
-  tesmir::write_outcome(dir, tesmir::OutcomeCode::NoError, 0,
-                        ormel::end_texts::kNoError[language]);
+  tesmir::write_outcome(dir, tesmir::OutcomeCode::NoError, 0, ormel::end_texts::kNoError[language]);
   return 0;
 }
 

@@ -15,7 +15,63 @@ using tesmir::Language;
 
 namespace {
 
-enum class Shape { Integer, Boolean, Character, String, Array, Structure, List, Stack, Queue, Nil };
+enum class Shape {
+  Integer,
+  Boolean,
+  Character,
+  String,
+  Array,
+  Structure,
+  List,
+  BiList,
+  Tree,
+  Stack,
+  Queue,
+  Nil
+};
+
+// Machines whose objects are cells or nodes reached through links.
+bool is_linked(Shape s) {
+  return s == Shape::List || s == Shape::BiList || s == Shape::Tree;
+}
+
+// The operations on a linked machine: what each does with which field of the cell or node.
+enum class LinkOp { Allocate, Release, Set, Get };
+struct LinkOperation {
+  std::string_view keyword;
+  std::string_view routine;
+  LinkOp op;
+  std::string_view field;
+  bool element;             // the value is the element (else a link of the machine's own type)
+  std::string_view shapes;  // 'L' list, 'D' bidirectional list, 'A' binary tree
+};
+constexpr LinkOperation kLinkOperations[] = {
+    {"ALLOUER", "Allouer", LinkOp::Allocate, "", false, "LD"},
+    {"LIBERER", "Liberer", LinkOp::Release, "", false, "LD"},
+    {"AFF_VAL", "Aff_val", LinkOp::Set, "Val", true, "LD"},
+    {"AFF_ADR", "Aff_adr", LinkOp::Set, "Suiv", false, "L"},
+    {"AFF_ADRD", "Aff_adrd", LinkOp::Set, "Suiv", false, "D"},
+    {"AFF_ADRG", "Aff_adrg", LinkOp::Set, "Prec", false, "D"},
+    {"VALEUR", "Valeur", LinkOp::Get, "Val", true, "LD"},
+    {"SUIVANT", "Suivant", LinkOp::Get, "Suiv", false, "LD"},
+    {"PRECEDENT", "Precedent", LinkOp::Get, "Prec", false, "D"},
+    {"CREERNOEUD", "Creernoeud", LinkOp::Allocate, "", false, "A"},
+    {"LIBERERNOEUD", "Liberernoeud", LinkOp::Release, "", false, "A"},
+    {"AFF_INFO", "Aff_info", LinkOp::Set, "Info", true, "A"},
+    {"AFF_FG", "Aff_fg", LinkOp::Set, "Fg", false, "A"},
+    {"AFF_FD", "Aff_fd", LinkOp::Set, "Fd", false, "A"},
+    {"AFF_PERE", "Aff_pere", LinkOp::Set, "Pere", false, "A"},
+    {"INFO", "Info", LinkOp::Get, "Info", true, "A"},
+    {"FG", "Fg", LinkOp::Get, "Fg", false, "A"},
+    {"FD", "Fd", LinkOp::Get, "Fd", false, "A"},
+    {"PERE", "Pere", LinkOp::Get, "Pere", false, "A"},
+};
+
+const LinkOperation* link_operation(std::string_view keyword, char machine) {
+  for (const LinkOperation& o : kLinkOperations)
+    if (o.keyword == keyword && o.shapes.find(machine) != std::string_view::npos) return &o;
+  return nullptr;
+}
 
 // Run-time errors of the executer used by the type routines.
 constexpr int kNilParameter = 1;
@@ -26,6 +82,10 @@ constexpr int kQueueNotCreated = 13;
 constexpr int kArrayNotAllocated = 14;
 constexpr int kStructureNotAllocated = 15;
 constexpr int kReleased = 21;
+
+constexpr tesmir::Text3 kNotFullyInitialised{"Vecteur non initialisé complètement",
+                                             "Array not fully initialized",
+                                             "جدول غير مهيأ بشكل كامل"};
 
 // The name of a construct the translator refuses, from its type string.
 std::string construct_of(std::string_view type) {
@@ -79,8 +139,8 @@ struct TypeInfo {
   Shape shape = Shape::Integer;
   bool dynamic = false;
   int number = 0;
-  std::string name;       // C type of a variable of this type
-  std::string element;    // element type string of an array or a machine
+  std::string name;     // C type of a variable of this type
+  std::string element;  // element type string of an array or a machine
   std::vector<int> bounds;
   std::vector<std::string> fields;
   std::set<std::string> ops;  // type routines in use
@@ -92,6 +152,40 @@ struct Scope {
   std::vector<std::string> temporaries;      // declarations
   int next_temporary = 1;
 };
+
+// The modules a list of statements calls.
+void collect_calls(const Expr& e, std::set<std::string>& out) {
+  if (e.kind == ExprKind::Call) out.insert(e.text);
+  for (const Expr& a : e.args) collect_calls(a, out);
+}
+void collect_calls(const std::vector<Stmt>& list, std::set<std::string>& out) {
+  for (const Stmt& s : list) {
+    if (s.kind == StmtKind::Call) out.insert(s.name);
+    for (const Expr& e : s.exprs) collect_calls(e, out);
+    collect_calls(s.body, out);
+    collect_calls(s.else_body, out);
+  }
+}
+
+// Modules that can call themselves, directly or through others.
+std::set<std::string> recursive_modules(const SyntaxTree& tree) {
+  std::map<std::string, std::set<std::string>> calls;
+  for (const ModuleNode& m : tree.modules) collect_calls(m.body, calls[m.name]);
+  std::set<std::string> recursive;
+  for (const ModuleNode& m : tree.modules) {
+    if (m.name.empty()) continue;
+    std::set<std::string> seen;
+    std::vector<std::string> todo(calls[m.name].begin(), calls[m.name].end());
+    while (!todo.empty()) {
+      const std::string n = todo.back();
+      todo.pop_back();
+      if (n == m.name) recursive.insert(m.name);
+      if (!seen.insert(n).second) continue;
+      for (const std::string& next : calls[n]) todo.push_back(next);
+    }
+  }
+  return recursive;
+}
 
 class Emitter {
  public:
@@ -163,6 +257,7 @@ class Emitter {
   int next_type_ = 1;
   RoutineSet routines_;
   bool uses_random_ = false;
+  std::set<std::string> recursive_;
 
   Scope* scope_ = nullptr;
   // Names of the module being written that are used at all, and that are read.
@@ -225,9 +320,15 @@ TypeInfo& Emitter::info(const std::string& type, int line) {
       }
       break;
     case 'L':
+    case 'D':
+    case 'A':
     case 'P':
     case 'F':
-      t.shape = type[0] == 'L' ? Shape::List : type[0] == 'P' ? Shape::Stack : Shape::Queue;
+      t.shape = type[0] == 'L'   ? Shape::List
+                : type[0] == 'D' ? Shape::BiList
+                : type[0] == 'A' ? Shape::Tree
+                : type[0] == 'P' ? Shape::Stack
+                                 : Shape::Queue;
       t.element = std::string(element_type(type));
       info(t.element, line);
       break;
@@ -246,6 +347,12 @@ TypeInfo& Emitter::info(const std::string& type, int line) {
         break;
       case Shape::List:
         t.name = "Liste_" + k;
+        break;
+      case Shape::BiList:
+        t.name = "Listebi_" + k;
+        break;
+      case Shape::Tree:
+        t.name = "Arb_" + k;
         break;
       case Shape::Stack:
         t.name = "Pile_" + k;
@@ -309,6 +416,10 @@ std::string Emitter::describe(std::string_view type) const {
     }
     case 'L':
       return "LISTE DE " + describe(element_type(type));
+    case 'D':
+      return "LISTE BIDIRECTIONNELLE DE " + describe(element_type(type));
+    case 'A':
+      return "ARBRE BINAIRE DE " + describe(element_type(type));
     case 'P':
       return "PILE DE " + describe(element_type(type));
     case 'F':
@@ -333,7 +444,8 @@ std::string Emitter::type_definition(const TypeInfo& t) {
     case Shape::Structure: {
       out += "typedef struct {\n  int Libere;\n";
       for (size_t f = 0; f < t.fields.size(); ++f)
-        out += "  " + with_name(types_.at(t.fields[f]).name, "Champ" + std::to_string(f + 1)) + ";\n";
+        out +=
+            "  " + with_name(types_.at(t.fields[f]).name, "Champ" + std::to_string(f + 1)) + ";\n";
       out += "} Structure_" + k + ";\n";
       break;
     }
@@ -344,10 +456,17 @@ std::string Emitter::type_definition(const TypeInfo& t) {
       out += "typedef struct Descripteur_" + k + " {\n  struct Maillon_" + k +
              " *Premier;\n  struct Maillon_" + k + " *Dernier;\n} *File_" + k + ";\n";
       break;
+    case Shape::Tree:
+      out += "typedef struct Noeud_" + k + " *" + t.name + ";\n";
+      out += "struct Noeud_" + k + " {\n  int Libere;\n  " +
+             with_name(types_.at(t.element).name, "Info") + ";\n  " + t.name + " Fg;\n  " + t.name +
+             " Fd;\n  " + t.name + " Pere;\n};\n";
+      break;
     default:
       out += "typedef struct Maillon_" + k + " *" + t.name + ";\n";
       out += "struct Maillon_" + k + " {\n  int Libere;\n  " +
-             with_name(types_.at(t.element).name, "Val") + ";\n  " + t.name + " Suiv;\n};\n";
+             with_name(types_.at(t.element).name, "Val") + ";\n  " + t.name + " Suiv;\n" +
+             (t.shape == Shape::BiList ? "  " + t.name + " Prec;\n" : "") + "};\n";
       break;
   }
   return out;
@@ -395,9 +514,8 @@ std::string Emitter::type_routines(TypeInfo& t) {
       }
       out += "static " + pointer_to(element) + "Element_" + k + "(" + base + " *t" + parameters +
              ", int ligne)\n{\n  if (t == NULL || t->Libere) Erreur_execution(" +
-             message(kArrayNotAllocated) + ", ligne);\n  if (" + test +
-             ") Erreur_execution(" + message(kArrayIndex) + ", ligne);\n  return &t->Elements[" +
-             slot + "];\n}\n\n";
+             message(kArrayNotAllocated) + ", ligne);\n  if (" + test + ") Erreur_execution(" +
+             message(kArrayIndex) + ", ligne);\n  return &t->Elements[" + slot + "];\n}\n\n";
     }
     if (has("Alloc_tab")) {
       use(Routine::Allocate);
@@ -406,8 +524,23 @@ std::string Emitter::type_routines(TypeInfo& t) {
     }
     if (has("Liber_tab")) {
       use(Routine::RunError);
-      out += "static void Liber_tab_" + k + "(" + base + " **t, int ligne)\n{\n  if (*t == NULL || (*t)->Libere) Erreur_execution(" +
+      out += "static void Liber_tab_" + k + "(" + base +
+             " **t, int ligne)\n{\n  if (*t == NULL || (*t)->Libere) Erreur_execution(" +
              message(kArrayNotAllocated) + ", ligne);\n  (*t)->Libere = 1;\n  *t = NULL;\n}\n\n";
+    }
+    if (has("Init_tab")) {
+      use(Routine::RunError);
+      int total = 1;
+      for (int b : t.bounds) total *= b;
+      const std::string count = std::to_string(total);
+      out += "static void Init_tab_" + k + "(" + base + " *t, " + pointer_to(element) +
+             "valeurs, int nombre, int ligne)\n{\n  int i;\n  if (t == NULL || t->Libere) "
+             "Erreur_execution(" +
+             message(kArrayNotAllocated) + ", ligne);\n  if (nombre != " + count +
+             ") {\n    fflush(stdout);\n    fprintf(stderr, \"%s\\n\", " +
+             c_string_literal(kNotFullyInitialised[language_]) +
+             ");\n  }\n  for (i = 0; i < nombre && i < " + count +
+             "; i++) t->Elements[i] = valeurs[i];\n}\n\n";
     }
     for (const bool write : {true, false}) {
       if (!has(write ? "Ecrire_tab" : "Lire_tab")) continue;
@@ -416,11 +549,11 @@ std::string Emitter::type_routines(TypeInfo& t) {
       use(scalar_routine_id(letter, write));
       int total = 1;
       for (int b : t.bounds) total *= b;
-      out += std::string("static void ") + (write ? "Ecrire_tab_" : "Lire_tab_") + k + "(" +
-             base + " *t, int ligne)\n{\n  int i;\n  if (t == NULL || t->Libere) Erreur_execution(" +
-             message(kArrayNotAllocated) + ", ligne);\n  for (i = 0; i < " +
-             std::to_string(total) + "; i++) " + scalar_routine(letter, write) + "(" +
-             (write ? "" : "&") + "t->Elements[i]);\n}\n\n";
+      out += std::string("static void ") + (write ? "Ecrire_tab_" : "Lire_tab_") + k + "(" + base +
+             " *t, int ligne)\n{\n  int i;\n  if (t == NULL || t->Libere) Erreur_execution(" +
+             message(kArrayNotAllocated) + ", ligne);\n  for (i = 0; i < " + std::to_string(total) +
+             "; i++) " + scalar_routine(letter, write) + "(" + (write ? "" : "&") +
+             "t->Elements[i]);\n}\n\n";
     }
   } else if (t.shape == Shape::Structure) {
     const std::string base = "Structure_" + k;
@@ -437,8 +570,10 @@ std::string Emitter::type_routines(TypeInfo& t) {
     }
     if (has("Liber_struct")) {
       use(Routine::RunError);
-      out += "static void Liber_struct_" + k + "(" + base + " **s, int ligne)\n{\n  if (*s == NULL || (*s)->Libere) Erreur_execution(" +
-             message(kStructureNotAllocated) + ", ligne);\n  (*s)->Libere = 1;\n  *s = NULL;\n}\n\n";
+      out += "static void Liber_struct_" + k + "(" + base +
+             " **s, int ligne)\n{\n  if (*s == NULL || (*s)->Libere) Erreur_execution(" +
+             message(kStructureNotAllocated) +
+             ", ligne);\n  (*s)->Libere = 1;\n  *s = NULL;\n}\n\n";
     }
     for (const bool write : {true, false}) {
       if (!has(write ? "Ecrire_struct" : "Lire_struct")) continue;
@@ -463,9 +598,13 @@ std::string Emitter::type_routines(TypeInfo& t) {
   } else {
     const std::string element = types_.at(t.element).name;
     const std::string cell = "struct Maillon_" + k;
-    if (t.shape == Shape::List) {
-      const bool checked = has("Liberer") || has("Aff_val") || has("Aff_adr") || has("Valeur") ||
-                           has("Suivant");
+    if (is_linked(t.shape)) {
+      const std::string cell_type = t.shape == Shape::Tree ? "struct Noeud_" + k : cell;
+      const char machine = t.type[0];
+      bool checked = false;
+      for (const LinkOperation& o : kLinkOperations)
+        checked = checked || (has(std::string(o.routine).c_str()) && o.op != LinkOp::Allocate &&
+                              o.shapes.find(machine) != std::string_view::npos);
       if (checked) {
         use(Routine::RunError);
         out += "static " + n + " Verifier_" + k + "(" + n +
@@ -473,39 +612,66 @@ std::string Emitter::type_routines(TypeInfo& t) {
                ", ligne);\n  if (p->Libere) Erreur_execution(" + message(kReleased) +
                ", ligne);\n  return p;\n}\n\n";
       }
-      if (has("Allouer")) {
+      if (has("Creer_liste") || has("Creer_listebi")) {
         use(Routine::Allocate);
-        out += "static void Allouer_" + k + "(" + n + " *p)\n{\n  *p = Allocation(sizeof(" + cell +
-               "));\n}\n\n";
+        const std::string routine = t.shape == Shape::BiList ? "Creer_listebi_" : "Creer_liste_";
+        out += "static void " + routine + k + "(" + n + " *l, " + pointer_to(element) +
+               "valeurs, int nombre)\n{\n  " + n +
+               " dernier = NULL;\n  int i;\n  for (i = 0; i < nombre; i++) {\n    " + n +
+               " c = Allocation(sizeof(" + cell_type + "));\n    c->Val = valeurs[i];\n" +
+               (t.shape == Shape::BiList ? "    c->Prec = dernier;\n" : "") +
+               "    if (dernier == NULL)\n      *l = c;\n    else\n      dernier->Suiv = c;\n    "
+               "dernier = c;\n  }\n}\n\n";
       }
-      if (has("Liberer"))
-        out += "static void Liberer_" + k + "(" + n + " p, int ligne)\n{\n  Verifier_" + k +
-               "(p, ligne)->Libere = 1;\n}\n\n";
-      if (has("Aff_val"))
-        out += "static void Aff_val_" + k + "(" + n + " p, " + element +
-               " v, int ligne)\n{\n  Verifier_" + k + "(p, ligne)->Val = v;\n}\n\n";
-      if (has("Aff_adr"))
-        out += "static void Aff_adr_" + k + "(" + n + " p, " + n + " q, int ligne)\n{\n  Verifier_" +
-               k + "(p, ligne)->Suiv = q;\n}\n\n";
-      if (has("Valeur"))
-        out += "static " + with_name(element, "Valeur_" + k) + "(" + n + " p, int ligne)\n{\n  return Verifier_" +
-               k + "(p, ligne)->Val;\n}\n\n";
-      if (has("Suivant"))
-        out += "static " + n + " Suivant_" + k + "(" + n + " p, int ligne)\n{\n  return Verifier_" + k +
-               "(p, ligne)->Suiv;\n}\n\n";
+      for (const LinkOperation& o : kLinkOperations) {
+        const std::string r(o.routine);
+        if (o.shapes.find(machine) == std::string_view::npos || !has(r.c_str())) continue;
+        const std::string value_type = o.element ? element : n;
+        const std::string field(o.field);
+        switch (o.op) {
+          case LinkOp::Allocate:
+            use(Routine::Allocate);
+            out += "static void " + r + "_" + k + "(" + n + " *p)\n{\n  *p = Allocation(sizeof(" +
+                   cell_type + "));\n}\n\n";
+            break;
+          case LinkOp::Release:
+            out += "static void " + r + "_" + k + "(" + n + " p, int ligne)\n{\n  Verifier_" + k +
+                   "(p, ligne)->Libere = 1;\n}\n\n";
+            break;
+          case LinkOp::Set:
+            out += "static void " + r + "_" + k + "(" + n + " p, " + with_name(value_type, "v") +
+                   ", int ligne)\n{\n  Verifier_" + k + "(p, ligne)->" + field + " = v;\n}\n\n";
+            break;
+          case LinkOp::Get:
+            out += "static " + with_name(value_type, r + "_" + k) + "(" + n +
+                   " p, int ligne)\n{\n  return Verifier_" + k + "(p, ligne)->" + field +
+                   ";\n}\n\n";
+            break;
+        }
+      }
     } else if (t.shape == Shape::Stack) {
+      if (has("Creer_pile")) {
+        use(Routine::Allocate);
+        out += "static void Creer_pile_" + k + "(" + n + " *p, " + pointer_to(element) +
+               "valeurs, int nombre)\n{\n  int i;\n  *p = NULL;\n  for (i = 0; i < nombre; i++) "
+               "{\n    " +
+               n + " c = Allocation(sizeof(" + cell +
+               "));\n    c->Val = valeurs[i];\n    c->Suiv = *p;\n    *p = c;\n  }\n}\n\n";
+      }
       if (has("Creerpile"))
         out += "static void Creerpile_" + k + "(" + n + " *p)\n{\n  *p = NULL;\n}\n\n";
       if (has("Empiler")) {
         use(Routine::Allocate);
-        out += "static void Empiler_" + k + "(" + n + " *p, " + with_name(element, "v") + ")\n{\n  " + n +
-               " c = Allocation(sizeof(" + cell + "));\n  c->Val = v;\n  c->Suiv = *p;\n  *p = c;\n}\n\n";
+        out += "static void Empiler_" + k + "(" + n + " *p, " + with_name(element, "v") +
+               ")\n{\n  " + n + " c = Allocation(sizeof(" + cell +
+               "));\n  c->Val = v;\n  c->Suiv = *p;\n  *p = c;\n}\n\n";
       }
       if (has("Depiler")) {
         use(Routine::RunError);
-        out += "static void Depiler_" + k + "(" + n + " *p, " + pointer_to(element) + "v, int ligne)\n{\n  " + n +
-               " c = *p;\n  if (c == NULL) Erreur_execution(" + message(kEmptyStack) +
-               ", ligne);\n  if (c->Libere) Erreur_execution(" + message(kReleased) +
+        out += "static void Depiler_" + k + "(" + n + " *p, " + pointer_to(element) +
+               "v, int ligne)\n{\n  " + n + " c = *p;\n  if (c == NULL) Erreur_execution(" +
+               message(kEmptyStack) + ", ligne);\n  if (c->Libere) Erreur_execution(" +
+               message(kReleased) +
                ", ligne);\n  *v = c->Val;\n  *p = c->Suiv;\n  c->Libere = 1;\n}\n\n";
       }
       if (has("Pilevide"))
@@ -518,22 +684,34 @@ std::string Emitter::type_routines(TypeInfo& t) {
                " f, int ligne)\n{\n  if (f == NULL) Erreur_execution(" + message(kQueueNotCreated) +
                ", ligne);\n  return f;\n}\n\n";
       }
+      if (has("Creer_file")) {
+        use(Routine::Allocate);
+        out += "static void Creer_file_" + k + "(" + n + " *f, " + pointer_to(element) +
+               "valeurs, int nombre)\n{\n  int i;\n  *f = Allocation(sizeof(struct Descripteur_" +
+               k + "));\n  for (i = 0; i < nombre; i++) {\n    " + cell +
+               " *c = Allocation(sizeof(" + cell +
+               "));\n    c->Val = valeurs[i];\n    if ((*f)->Premier == NULL)\n      (*f)->Premier "
+               "= c;\n    else\n      (*f)->Dernier->Suiv = c;\n    (*f)->Dernier = c;\n  }\n}\n\n";
+      }
       if (has("Creerfile")) {
         use(Routine::Allocate);
-        out += "static void Creerfile_" + k + "(" + n + " *f)\n{\n  *f = Allocation(sizeof(struct Descripteur_" +
-               k + "));\n}\n\n";
+        out += "static void Creerfile_" + k + "(" + n +
+               " *f)\n{\n  *f = Allocation(sizeof(struct Descripteur_" + k + "));\n}\n\n";
       }
       if (has("Enfiler")) {
         use(Routine::Allocate);
-        out += "static void Enfiler_" + k + "(" + n + " f, " + with_name(element, "v") + ", int ligne)\n{\n  " + cell +
-               " *c = Allocation(sizeof(" + cell + "));\n  c->Val = v;\n  Verifier_" + k +
-               "(f, ligne);\n  if (f->Premier == NULL)\n    f->Premier = c;\n  else\n    f->Dernier->Suiv = c;\n  f->Dernier = c;\n}\n\n";
+        out += "static void Enfiler_" + k + "(" + n + " f, " + with_name(element, "v") +
+               ", int ligne)\n{\n  " + cell + " *c = Allocation(sizeof(" + cell +
+               "));\n  c->Val = v;\n  Verifier_" + k +
+               "(f, ligne);\n  if (f->Premier == NULL)\n    f->Premier = c;\n  else\n    "
+               "f->Dernier->Suiv = c;\n  f->Dernier = c;\n}\n\n";
       }
       if (has("Defiler"))
-        out += "static void Defiler_" + k + "(" + n + " f, " + pointer_to(element) + "v, int ligne)\n{\n  " + cell +
-               " *c = Verifier_" + k + "(f, ligne)->Premier;\n  if (c == NULL) Erreur_execution(" +
-               message(kEmptyQueue) + ", ligne);\n  if (c->Libere) Erreur_execution(" +
-               message(kReleased) + ", ligne);\n  *v = c->Val;\n  f->Premier = c->Suiv;\n  c->Libere = 1;\n}\n\n";
+        out += "static void Defiler_" + k + "(" + n + " f, " + pointer_to(element) +
+               "v, int ligne)\n{\n  " + cell + " *c = Verifier_" + k +
+               "(f, ligne)->Premier;\n  if (c == NULL) Erreur_execution(" + message(kEmptyQueue) +
+               ", ligne);\n  if (c->Libere) Erreur_execution(" + message(kReleased) +
+               ", ligne);\n  *v = c->Val;\n  f->Premier = c->Suiv;\n  c->Libere = 1;\n}\n\n";
       if (has("Filevide"))
         out += "static int Filevide_" + k + "(" + n + " f, int ligne)\n{\n  return Verifier_" + k +
                "(f, ligne)->Premier == NULL;\n}\n\n";
@@ -591,8 +769,8 @@ std::string Emitter::variable_address(const std::string& name, int line) {
 
 std::string Emitter::temporary(const std::string& type, int line) {
   const std::string name = "T" + std::to_string(scope_->next_temporary++);
-  scope_->temporaries.push_back(declare(type, name, line) + " = " +
-                                initial_value(type, line) + ";");
+  scope_->temporaries.push_back(declare(type, name, line) + " = " + initial_value(type, line) +
+                                ";");
   return name;
 }
 
@@ -609,8 +787,9 @@ std::string Emitter::char_literal(char c) const {
   if (c == '\'') return "'\\''";
   if (c == '\\') return "'\\\\'";
   const auto u = static_cast<unsigned char>(c);
-  if (u < 0x20 || u >= 0x7F) return "'\\" + std::to_string((u >> 6) & 7) +
-                                     std::to_string((u >> 3) & 7) + std::to_string(u & 7) + "'";
+  if (u < 0x20 || u >= 0x7F)
+    return "'\\" + std::to_string((u >> 6) & 7) + std::to_string((u >> 3) & 7) +
+           std::to_string(u & 7) + "'";
   return std::string("'") + c + "'";
 }
 
@@ -627,6 +806,17 @@ std::string Emitter::converted(const Expr& e, const std::string& to, int line) {
     return "Ch_car(" + expr(e, line) + ")";
   }
   if (e.kind == ExprKind::Nil) return "NULL";
+  if (e.kind == ExprKind::Group) {
+    // The field values of one structure element, after its "Libere" flag.
+    const std::vector<std::string_view> fields = structure_fields(to);
+    if (fields.size() != e.args.size()) throw Untranslatable{line, "STRUCTURE"};
+    std::string values = "0";
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (class_in(fields[i], "TV")) throw Untranslatable{line, "VECTEUR"};
+      values += ", " + bare(converted(e.args[i], std::string(fields[i]), line));
+    }
+    return "{" + values + "}";
+  }
   if (e.type != to && !(class_in(e.type, "EB") && class_in(to, "EB")))
     throw Untranslatable{line, "PARAMETRE"};
   return expr(e, line);
@@ -658,6 +848,8 @@ std::string Emitter::expr(const Expr& e, int line) {
       return call(e.text, e.args, line);
     case ExprKind::Standard:
       return standard(e, line);
+    case ExprKind::Group:
+      throw Untranslatable{line, "STRUCTURE"};
     case ExprKind::Binary:
       break;
   }
@@ -699,8 +891,8 @@ std::string Emitter::comparison(const Expr& e, int line) {
     };
     if (single(a) && single(b)) {
       const auto character = [&](const Expr& x) {
-        return "(unsigned char) " + (type_class(x.type) == 'C' ? expr(x, line)
-                                                               : char_literal(x.text[0]));
+        return "(unsigned char) " +
+               (type_class(x.type) == 'C' ? expr(x, line) : char_literal(x.text[0]));
       };
       const std::string x = character(a);
       const std::string y = character(b);
@@ -717,7 +909,7 @@ std::string Emitter::comparison(const Expr& e, int line) {
   const Shape sa = a.kind == ExprKind::Nil ? Shape::Nil : shape(a.type, line);
   const Shape sb = b.kind == ExprKind::Nil ? Shape::Nil : shape(b.type, line);
   const auto pointer = [](Shape s, const std::string& type) {
-    return s == Shape::Nil || s == Shape::List || s == Shape::Stack || s == Shape::Queue ||
+    return s == Shape::Nil || is_linked(s) || s == Shape::Stack || s == Shape::Queue ||
            ((s == Shape::Array || s == Shape::Structure) && is_dynamic(type));
   };
   if (!pointer(sa, a.type) || !pointer(sb, b.type)) throw Untranslatable{line, "COMPARAISON"};
@@ -790,8 +982,7 @@ std::string Emitter::object_pointer(const Expr& e, int line) {
   return "&" + copy;
 }
 
-std::string Emitter::element_access(const Expr& array, const std::vector<Expr>& indexes,
-                                    int line) {
+std::string Emitter::element_access(const Expr& array, const std::vector<Expr>& indexes, int line) {
   std::string args = object_pointer(array, line);
   for (const Expr& i : indexes) args += ", " + expr(i, line);
   return "(*" + op_name(array.type, "Element", line) + "(" + args + ", " + std::to_string(line) +
@@ -851,10 +1042,8 @@ std::string Emitter::standard(const Expr& e, int line) {
     return expr(s, line) + ".Champ" + std::to_string(e.field);
   }
   const std::string& t = e.args[0].type;
-  if (k == "VALEUR" || k == "SUIVANT") {
-    if (shape(t, line) != Shape::List) throw Untranslatable{line, construct_of(t)};
-    return op_name(t, k == "VALEUR" ? "Valeur" : "Suivant", line) + "(" + arg(0) + ", " + l + ")";
-  }
+  if (const LinkOperation* o = link_operation(k, type_class(t)))
+    return op_name(t, std::string(o->routine), line) + "(" + arg(0) + ", " + l + ")";
   if (k == "PILEVIDE") return op_name(t, "Pilevide", line) + "(" + arg(0) + ")";
   if (k == "FILEVIDE") return op_name(t, "Filevide", line) + "(" + arg(0) + ", " + l + ")";
   throw Untranslatable{line, k};
@@ -971,8 +1160,7 @@ void Emitter::for_statement(const Stmt& s, int depth) {
     return t;
   };
   std::string head = v + " = " + initial;
-  const bool hoisted = s.exprs[1].kind != ExprKind::Variable &&
-                       s.exprs[1].kind != ExprKind::Number;
+  const bool hoisted = s.exprs[1].kind != ExprKind::Variable && s.exprs[1].kind != ExprKind::Number;
   const std::string bound = once(s.exprs[1]);
   std::string test = v + " <= " + bound;
   std::string step = v + " = " + v + " + 1";
@@ -1057,19 +1245,17 @@ void Emitter::machine(const Stmt& s, int depth) {
   std::string text;
   const std::string& t = p.type;
   const std::string element(element_type(t));
-  if (type_class(t) == 'D' || type_class(t) == 'A' || type_class(t) == 'M' ||
-      type_class(t) == 'H')
-    throw Untranslatable{line, construct_of(t)};
-  if (k == "ALLOUER") {
-    text = op_name(t, "Allouer", line) + "(" + address() + ")";
-  } else if (k == "LIBERER") {
-    text = op_name(t, "Liberer", line) + "(" + expr(p, line) + ", " + l + ")";
-  } else if (k == "AFF_VAL") {
-    const std::string a = expr(p, line);
-    text = op_name(t, "Aff_val", line) + "(" + a + ", " + value(1, element) + ", " + l + ")";
-  } else if (k == "AFF_ADR") {
-    const std::string a = expr(p, line);
-    text = op_name(t, "Aff_adr", line) + "(" + a + ", " + value(1, t) + ", " + l + ")";
+  if (type_class(t) == 'M' || type_class(t) == 'H') throw Untranslatable{line, construct_of(t)};
+  if (const LinkOperation* o = link_operation(k, type_class(t))) {
+    const std::string routine = op_name(t, std::string(o->routine), line);
+    if (o->op == LinkOp::Allocate) {
+      text = routine + "(" + address() + ")";
+    } else if (o->op == LinkOp::Release) {
+      text = routine + "(" + expr(p, line) + ", " + l + ")";
+    } else {
+      const std::string a = expr(p, line);
+      text = routine + "(" + a + ", " + value(1, o->element ? element : t) + ", " + l + ")";
+    }
   } else if (k == "CREERPILE" || k == "CREERFILE") {
     text = op_name(t, k == "CREERPILE" ? "Creerpile" : "Creerfile", line) + "(" + address() + ")";
   } else if (k == "EMPILER") {
@@ -1084,14 +1270,50 @@ void Emitter::machine(const Stmt& s, int depth) {
     const std::string a = expr(p, line);
     text = op_name(t, "Enfiler", line) + "(" + a + ", " + value(1, element) + ", " + l + ")";
   } else if (k == "ALLOC_TAB" || k == "ALLOC_STRUCT") {
-    text = op_name(t, k == "ALLOC_TAB" ? "Alloc_tab" : "Alloc_struct", line) + "(" + address() + ")";
+    text =
+        op_name(t, k == "ALLOC_TAB" ? "Alloc_tab" : "Alloc_struct", line) + "(" + address() + ")";
   } else if (k == "LIBER_TAB" || k == "LIBER_STRUCT") {
     text = op_name(t, k == "LIBER_TAB" ? "Liber_tab" : "Liber_struct", line) + "(" + address() +
            ", " + l + ")";
   } else if (k == "AFF_ELEMENT") {
-    const std::string target =
-        element_access(p, {s.exprs.begin() + 2, s.exprs.end()}, line);
+    const std::string target = element_access(p, {s.exprs.begin() + 2, s.exprs.end()}, line);
     text = target + " = " + bare(value(1, element));
+  } else if (k == "CREER_LISTE" || k == "CREER_LISTEBI" || k == "CREER_PILE" || k == "CREER_FILE" ||
+             k == "INIT_TAB" || k == "INIT_VECT") {
+    const std::string op = k == "CREER_LISTE"     ? "Creer_liste"
+                           : k == "CREER_LISTEBI" ? "Creer_listebi"
+                           : k == "CREER_PILE"    ? "Creer_pile"
+                           : k == "CREER_FILE"    ? "Creer_file"
+                                                  : "Init_tab";
+    const bool array = op == "Init_tab";
+    if (array && type_class(t) != 'T' && type_class(t) != 'V') throw Untranslatable{line, k};
+    if (!array && shape(t, line) == Shape::Array) throw Untranslatable{line, k};
+    const std::string target = array ? object_pointer(p, line) : address();
+    std::string values;
+    for (size_t i = 1; i < s.exprs.size(); ++i)
+      values += (i == 1 ? "" : ", ") + bare(value(i, element));
+    text = op_name(t, op, line) + "(" + target + ", (" + c_type(element, line) + "[]){" + values +
+           "}, " + std::to_string(s.exprs.size() - 1) + (array ? ", " + l : "") + ")";
+  } else if (k == "INIT_STRUCT") {
+    if (p.kind != ExprKind::Variable) throw Untranslatable{line, k};
+    const std::vector<std::string_view> fields = structure_fields(t);
+    std::vector<std::string> assignments;
+    for (size_t i = 1; i < s.exprs.size() && i <= fields.size(); ++i) {
+      const std::string field_type(fields[i - 1]);
+      if (class_in(field_type, "TV")) throw Untranslatable{line, k};
+      Expr access;
+      access.kind = ExprKind::Standard;
+      access.text = "STRUCT";
+      access.field = static_cast<int>(i);
+      access.args.push_back(p);
+      const std::string target = lvalue(access, line);
+      assignments.push_back(target + " = " + bare(value(i, field_type)) + ";");
+    }
+    flush_pre(depth);
+    line_out(depth, std::string(info(t, line).dynamic ? c_texts::kDynamicStructureInit
+                                                      : c_texts::kStructureInit));
+    for (const std::string& a : assignments) line_out(depth, a);
+    return;
   } else if (k == "AFF_STRUCT") {
     if (p.kind != ExprKind::Variable) throw Untranslatable{line, k};
     const std::vector<std::string_view> fields = structure_fields(t);
@@ -1120,7 +1342,8 @@ std::string Emitter::heading(const ModuleNode& m) {
     params += (i == 0 ? "" : ", ") + declare(v->type, "*" + scope_->names.at(v->name), m.line);
   }
   const std::string result = m.is_function ? c_type(m.result_type, m.line) : "void";
-  const std::string name = global_names_.at(m.name) + "(" + (params.empty() ? "void" : params) + ")";
+  const std::string name =
+      global_names_.at(m.name) + "(" + (params.empty() ? "void" : params) + ")";
   return result.back() == '*' ? result + name : result + " " + name;
 }
 
@@ -1138,8 +1361,16 @@ std::string Emitter::module_function(const ModuleNode& m) {
   const std::string head_comments = body_;
   body_.clear();
   if (main && uses_random_) line_out(1, "srand((unsigned) time(NULL));");
+  const bool guarded = recursive_.count(m.name) != 0;
+  if (guarded) {
+    use(Routine::DepthGuard);
+    // The early return is never taken: it shows the compiler a path without recursion.
+    line_out(1, "if (Trop_profond(" + std::to_string(m.line) + ")) return" +
+                    (m.is_function ? " Resultat;" : ";"));
+  }
   statements(m.body, 1);
   comments_until(m.end_line, 1);
+  if (guarded) line_out(1, "Profondeur--;");
   if (m.is_function) line_out(1, "return Resultat;");
   if (main) line_out(1, "return 0;");
 
@@ -1180,6 +1411,10 @@ std::string_view section_of(Shape shape, bool dynamic) {
       return dynamic ? c_texts::kDynamicStructures : c_texts::kStructures;
     case Shape::List:
       return c_texts::kLists;
+    case Shape::BiList:
+      return c_texts::kBiLists;
+    case Shape::Tree:
+      return c_texts::kBinaryTrees;
     case Shape::Stack:
       return c_texts::kStacks;
     default:
@@ -1189,6 +1424,7 @@ std::string_view section_of(Shape shape, bool dynamic) {
 
 std::string Emitter::run() {
   const ModuleNode& main = tree_.modules.front();
+  recursive_ = recursive_modules(tree_);
   for (const ModuleNode& m : tree_.modules)
     if (!m.name.empty()) global_names_[m.name] = globals_.add(m.name);
   for (const Variable& v : main.variables) global_names_[v.name] = globals_.add(v.name);
@@ -1212,7 +1448,7 @@ std::string Emitter::run() {
   for (const Variable& v : main.variables)
     if (used_globals_.count(v.name) != 0)
       globals += "static " + declare(v.type, global_names_.at(v.name), main.line) + " = " +
-               initial_value(v.type, main.line) + ";\n";
+                 initial_value(v.type, main.line) + ";\n";
   std::string prototypes;
   for (const ModuleNode& m : tree_.modules) {
     if (m.name.empty()) continue;
@@ -1260,7 +1496,8 @@ std::string Emitter::run() {
     out += std::string(c_texts::kStandardFunctions) + "\n\n";
     out += c_prelude(routines_, language_);
   }
-  if (!type_routine_text.empty()) out += std::string(c_texts::kMacroOperations) + "\n\n" + type_routine_text;
+  if (!type_routine_text.empty())
+    out += std::string(c_texts::kMacroOperations) + "\n\n" + type_routine_text;
   if (!globals.empty()) out += std::string(c_texts::kMainVariables) + "\n" + globals + "\n";
   if (!prototypes.empty()) out += std::string(c_texts::kPrototypes) + "\n" + prototypes + "\n";
   for (const std::string& f : functions) out += f + "\n";

@@ -189,7 +189,9 @@ static char *Ch_car(char c)
   return r;
 }
 )"},
-      {Routine::CharOfString, {}, R"(/* Premier caractere d'une chaine (un blanc si elle est vide) */
+      {Routine::CharOfString,
+       {},
+       R"(/* Premier caractere d'une chaine (un blanc si elle est vide) */
 static char Car_ch(const char *s)
 {
   return s != NULL && s[0] != '\0' ? s[0] : ' ';
@@ -262,6 +264,18 @@ static char *Aleachaine_ch(int n)
   for (i = 0; i < n; i++) r[i] = (char) ((rand() % 2 ? 'A' : 'a') + rand() % 26);
   r[n > 0 ? n : 0] = '\0';
   return r;
+}
+)"},
+      {Routine::DepthGuard,
+       {},
+       R"(/* Profondeur des appels : une recursion sans fin s'arrete faute de memoire */
+static int Profondeur = 0;
+static int Trop_profond(int ligne)  /* ne revient pas quand la limite est atteinte */
+{
+  if (++Profondeur <= 100000) return 0;
+  fflush(stdout);
+  fprintf(stderr, "%s%s%s%d )\n", @PREFIX@, @NOMEMORY@, @LINE@, ligne);
+  exit(1);
 }
 )"},
   };

@@ -17,6 +17,8 @@ inline constexpr std::string_view kDynamicStructures = "/** Structures dynamique
 inline constexpr std::string_view kArrays = "/** Tableaux **/";
 inline constexpr std::string_view kDynamicArrays = "/** Tableaux dynamiques **/";
 inline constexpr std::string_view kLists = "/** Listes lineaires chainees **/";
+inline constexpr std::string_view kBiLists = "/** Listes bidirectionnelles **/";
+inline constexpr std::string_view kBinaryTrees = "/** Arbres de recherche binaire **/";
 inline constexpr std::string_view kQueues = "/** Files d'attente **/";
 inline constexpr std::string_view kStacks = "/** Piles **/";
 inline constexpr std::string_view kStandardFunctions = "/** Fonctions standards **/";
@@ -26,6 +28,9 @@ inline constexpr std::string_view kLocalVariables = "/** Variables locales **/";
 inline constexpr std::string_view kPrototypes = "/** Prototypes des fonctions **/";
 inline constexpr std::string_view kModuleBody = "/** Corps du module **/";
 inline constexpr std::string_view kTemporaries = "/** Pour les variables temporaires **/";
+inline constexpr std::string_view kStructureInit = "/** Initialisation d'une structure **/";
+inline constexpr std::string_view kDynamicStructureInit =
+    "/** Initialisation d'une structure dynamique **/";
 inline constexpr std::string_view kStructureAssignment = "/* Affectation globale de structure */";
 inline constexpr std::string_view kArrayAssignment = "/* Affectation globale de vecteur */";
 

@@ -9,10 +9,10 @@ namespace {
 
 constexpr std::string_view kCReserved[] = {
     // Keywords.
-    "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else",
-    "enum", "extern", "float", "for", "goto", "if", "inline", "int", "long", "register",
-    "restrict", "return", "short", "signed", "sizeof", "static", "struct", "switch", "typedef",
-    "union", "unsigned", "void", "volatile", "while", "asm", "typeof", "main",
+    "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
+    "extern", "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict",
+    "return", "short", "signed", "sizeof", "static", "struct", "switch", "typedef", "union",
+    "unsigned", "void", "volatile", "while", "asm", "typeof", "main",
     // <stdio.h>
     "printf", "fprintf", "sprintf", "snprintf", "scanf", "fscanf", "sscanf", "puts", "fputs",
     "gets", "fgets", "getc", "fgetc", "putc", "fputc", "getchar", "putchar", "fopen", "freopen",
@@ -33,10 +33,10 @@ constexpr std::string_view kCReserved[] = {
     "time", "clock", "difftime", "mktime", "asctime", "ctime", "gmtime", "localtime", "strftime",
     "time_t", "clock_t", "tm",
     // Names of the host that some compilers predefine, and functions of its C library.
-    "unix", "linux", "errno", "assert", "read", "write", "open", "close", "link", "unlink",
-    "kill", "signal", "sleep", "fork", "wait", "pipe", "dup", "select", "send", "recv",
-    "connect", "accept", "bind", "listen", "socket", "index", "rindex", "random", "srandom",
-    "stat", "access", "chdir", "getpid", "alarm", "pause", "environ", "optarg", "optind"};
+    "unix", "linux", "errno", "assert", "read", "write", "open", "close", "link", "unlink", "kill",
+    "signal", "sleep", "fork", "wait", "pipe", "dup", "select", "send", "recv", "connect", "accept",
+    "bind", "listen", "socket", "index", "rindex", "random", "srandom", "stat", "access", "chdir",
+    "getpid", "alarm", "pause", "environ", "optarg", "optind"};
 
 bool is_pattern_at(std::string_view text, size_t i, std::string_view pattern) {
   return text.substr(i, pattern.size()) == pattern;

@@ -7,10 +7,10 @@
 namespace ormel::translate {
 
 enum class Routine {
-  RunError,     // stops with a run-time error message and its line
-  ReadError,    // stops with the message of a rejected datum
-  Allocate,     // a zeroed block of memory, or a stop when there is none
-  ReadLine,     // one line of the standard input
+  RunError,   // stops with a run-time error message and its line
+  ReadError,  // stops with the message of a rejected datum
+  Allocate,   // a zeroed block of memory, or a stop when there is none
+  ReadLine,   // one line of the standard input
   ReadInteger,
   ReadBoolean,
   ReadCharacter,
@@ -34,6 +34,7 @@ enum class Routine {
   Caract,
   RandomNumber,
   RandomString,
+  DepthGuard,  // an endless recursion stops as the executer does, for want of memory
 };
 
 // Routines in use, in a stable order.

@@ -18,6 +18,7 @@ enum class ExprKind {
   Binary,    // text: + - * / ET OU = <> < <= > >=; args[0], args[1]
   Call,      // text: the function's name; args
   Standard,  // text: the keyword (MOD, VALEUR, ELEMENT, STRUCT...); args
+  Group,     // the field values of one structure element of a creation operation; args
 };
 
 struct Expr {

@@ -277,7 +277,22 @@ class Builder {
         next();  // ","
         next();  // "["
         for (;;) {
-          if (tok() == Tok::LBracket) throw Untranslatable{s.line, s.name};
+          if (tok() == Tok::LBracket) {
+            Expr group;
+            group.kind = ExprKind::Group;
+            group.type = element_type(s.exprs[0].type);
+            next();
+            group.args.push_back(expression());
+            while (tok() == Tok::Comma) {
+              next();
+              group.args.push_back(expression());
+            }
+            next();  // "]"
+            s.exprs.push_back(std::move(group));
+            if (tok() != Tok::Comma) break;
+            next();
+            continue;
+          }
           s.exprs.push_back(expression());
           if (tok() != Tok::Comma) break;
           next();
@@ -347,8 +362,8 @@ class Builder {
     Expr e;
     e.kind = ExprKind::Binary;
     e.text = op;
-    const bool relational = op != "+" && op != "-" && op != "*" && op != "/" && op != "ET" &&
-                            op != "OU";
+    const bool relational =
+        op != "+" && op != "-" && op != "*" && op != "/" && op != "ET" && op != "OU";
     e.type = relational ? "B" : text_result(a.type);
     e.args.push_back(std::move(a));
     e.args.push_back(std::move(b));
@@ -480,7 +495,8 @@ std::vector<Comment> source_comments(std::string_view source) {
   int line = 1;
   size_t i = 0;
   const auto advance = [&]() {
-    if (source[i] == '\n' || (source[i] == '\r' && (i + 1 >= source.size() || source[i + 1] != '\n')))
+    if (source[i] == '\n' ||
+        (source[i] == '\r' && (i + 1 >= source.size() || source[i + 1] != '\n')))
       ++line;
     ++i;
   };
