@@ -25,6 +25,7 @@ enum class Shape {
   List,
   BiList,
   Tree,
+  MaryTree,
   Stack,
   Queue,
   Nil
@@ -32,7 +33,7 @@ enum class Shape {
 
 // Machines whose objects are cells or nodes reached through links.
 bool is_linked(Shape s) {
-  return s == Shape::List || s == Shape::BiList || s == Shape::Tree;
+  return s == Shape::List || s == Shape::BiList || s == Shape::Tree || s == Shape::MaryTree;
 }
 
 // The operations on a linked machine: what each does with which field of the cell or node.
@@ -42,29 +43,36 @@ struct LinkOperation {
   std::string_view routine;
   LinkOp op;
   std::string_view field;
-  bool element;             // the value is the element (else a link of the machine's own type)
-  std::string_view shapes;  // 'L' list, 'D' bidirectional list, 'A' binary tree
+  char value;               // 'e' the element, 's' a link of the machine's own type, 'E' integer
+  std::string_view shapes;  // 'L' list, 'D' bidirectional list, 'A' binary, 'M' m-ary tree
+  bool indexed = false;     // a child or a value of an m-ary node, by its index
 };
 constexpr LinkOperation kLinkOperations[] = {
-    {"ALLOUER", "Allouer", LinkOp::Allocate, "", false, "LD"},
-    {"LIBERER", "Liberer", LinkOp::Release, "", false, "LD"},
-    {"AFF_VAL", "Aff_val", LinkOp::Set, "Val", true, "LD"},
-    {"AFF_ADR", "Aff_adr", LinkOp::Set, "Suiv", false, "L"},
-    {"AFF_ADRD", "Aff_adrd", LinkOp::Set, "Suiv", false, "D"},
-    {"AFF_ADRG", "Aff_adrg", LinkOp::Set, "Prec", false, "D"},
-    {"VALEUR", "Valeur", LinkOp::Get, "Val", true, "LD"},
-    {"SUIVANT", "Suivant", LinkOp::Get, "Suiv", false, "LD"},
-    {"PRECEDENT", "Precedent", LinkOp::Get, "Prec", false, "D"},
-    {"CREERNOEUD", "Creernoeud", LinkOp::Allocate, "", false, "A"},
-    {"LIBERERNOEUD", "Liberernoeud", LinkOp::Release, "", false, "A"},
-    {"AFF_INFO", "Aff_info", LinkOp::Set, "Info", true, "A"},
-    {"AFF_FG", "Aff_fg", LinkOp::Set, "Fg", false, "A"},
-    {"AFF_FD", "Aff_fd", LinkOp::Set, "Fd", false, "A"},
-    {"AFF_PERE", "Aff_pere", LinkOp::Set, "Pere", false, "A"},
-    {"INFO", "Info", LinkOp::Get, "Info", true, "A"},
-    {"FG", "Fg", LinkOp::Get, "Fg", false, "A"},
-    {"FD", "Fd", LinkOp::Get, "Fd", false, "A"},
-    {"PERE", "Pere", LinkOp::Get, "Pere", false, "A"},
+    {"ALLOUER", "Allouer", LinkOp::Allocate, "", 's', "LD"},
+    {"LIBERER", "Liberer", LinkOp::Release, "", 's', "LD"},
+    {"AFF_VAL", "Aff_val", LinkOp::Set, "Val", 'e', "LD"},
+    {"AFF_ADR", "Aff_adr", LinkOp::Set, "Suiv", 's', "L"},
+    {"AFF_ADRD", "Aff_adrd", LinkOp::Set, "Suiv", 's', "D"},
+    {"AFF_ADRG", "Aff_adrg", LinkOp::Set, "Prec", 's', "D"},
+    {"VALEUR", "Valeur", LinkOp::Get, "Val", 'e', "LD"},
+    {"SUIVANT", "Suivant", LinkOp::Get, "Suiv", 's', "LD"},
+    {"PRECEDENT", "Precedent", LinkOp::Get, "Prec", 's', "D"},
+    {"CREERNOEUD", "Creernoeud", LinkOp::Allocate, "", 's', "AM"},
+    {"LIBERERNOEUD", "Liberernoeud", LinkOp::Release, "", 's', "AM"},
+    {"AFF_INFO", "Aff_info", LinkOp::Set, "Info", 'e', "A"},
+    {"AFF_FG", "Aff_fg", LinkOp::Set, "Fg", 's', "A"},
+    {"AFF_FD", "Aff_fd", LinkOp::Set, "Fd", 's', "A"},
+    {"AFF_PERE", "Aff_pere", LinkOp::Set, "Pere", 's', "AM"},
+    {"INFO", "Info", LinkOp::Get, "Info", 'e', "A"},
+    {"FG", "Fg", LinkOp::Get, "Fg", 's', "A"},
+    {"FD", "Fd", LinkOp::Get, "Fd", 's', "A"},
+    {"PERE", "Pere", LinkOp::Get, "Pere", 's', "AM"},
+    {"AFF_FILS", "Aff_fils", LinkOp::Set, "Fils", 's', "M", true},
+    {"AFF_INFOR", "Aff_infor", LinkOp::Set, "Infor", 'e', "M", true},
+    {"FILS", "Fils", LinkOp::Get, "Fils", 's', "M", true},
+    {"INFOR", "Infor", LinkOp::Get, "Infor", 'e', "M", true},
+    {"AFF_DEGRE", "Aff_degre", LinkOp::Set, "Degre", 'E', "M"},
+    {"DEGRE", "Degre", LinkOp::Get, "Degre", 'E', "M"},
 };
 
 const LinkOperation* link_operation(std::string_view keyword, char machine) {
@@ -77,6 +85,7 @@ const LinkOperation* link_operation(std::string_view keyword, char machine) {
 constexpr int kNilParameter = 1;
 constexpr int kEmptyStack = 2;
 constexpr int kEmptyQueue = 3;
+constexpr int kChildIndex = 4;
 constexpr int kArrayIndex = 5;
 constexpr int kQueueNotCreated = 13;
 constexpr int kArrayNotAllocated = 14;
@@ -322,11 +331,13 @@ TypeInfo& Emitter::info(const std::string& type, int line) {
     case 'L':
     case 'D':
     case 'A':
+    case 'M':
     case 'P':
     case 'F':
       t.shape = type[0] == 'L'   ? Shape::List
                 : type[0] == 'D' ? Shape::BiList
                 : type[0] == 'A' ? Shape::Tree
+                : type[0] == 'M' ? Shape::MaryTree
                 : type[0] == 'P' ? Shape::Stack
                                  : Shape::Queue;
       t.element = std::string(element_type(type));
@@ -353,6 +364,9 @@ TypeInfo& Emitter::info(const std::string& type, int line) {
         break;
       case Shape::Tree:
         t.name = "Arb_" + k;
+        break;
+      case Shape::MaryTree:
+        t.name = "Arm_" + k;
         break;
       case Shape::Stack:
         t.name = "Pile_" + k;
@@ -420,6 +434,8 @@ std::string Emitter::describe(std::string_view type) const {
       return "LISTE BIDIRECTIONNELLE DE " + describe(element_type(type));
     case 'A':
       return "ARBRE BINAIRE DE " + describe(element_type(type));
+    case 'M':
+      return "ARBRE M-AIRE DE " + describe(element_type(type));
     case 'P':
       return "PILE DE " + describe(element_type(type));
     case 'F':
@@ -455,6 +471,12 @@ std::string Emitter::type_definition(const TypeInfo& t) {
              " *Suiv;\n};\n";
       out += "typedef struct Descripteur_" + k + " {\n  struct Maillon_" + k +
              " *Premier;\n  struct Maillon_" + k + " *Dernier;\n} *File_" + k + ";\n";
+      break;
+    case Shape::MaryTree:
+      out += "typedef struct Noeud_" + k + " *" + t.name + ";\n";
+      out += "struct Noeud_" + k + " {\n  int Libere;\n  " +
+             with_name(types_.at(t.element).name, "Infor[4]") + ";\n  " + t.name +
+             " Fils[4];\n  int Degre;\n  " + t.name + " Pere;\n};\n";
       break;
     case Shape::Tree:
       out += "typedef struct Noeud_" + k + " *" + t.name + ";\n";
@@ -599,7 +621,11 @@ std::string Emitter::type_routines(TypeInfo& t) {
     const std::string element = types_.at(t.element).name;
     const std::string cell = "struct Maillon_" + k;
     if (is_linked(t.shape)) {
-      const std::string cell_type = t.shape == Shape::Tree ? "struct Noeud_" + k : cell;
+      const bool node = t.shape == Shape::Tree || t.shape == Shape::MaryTree;
+      const std::string cell_type = node ? "struct Noeud_" + k : cell;
+      // The order of an m-ary tree: the digits after its "M".
+      const std::string order =
+          t.shape == Shape::MaryTree ? t.type.substr(1, t.type.size() - 1 - t.element.size()) : "";
       const char machine = t.type[0];
       bool checked = false;
       for (const LinkOperation& o : kLinkOperations)
@@ -626,8 +652,17 @@ std::string Emitter::type_routines(TypeInfo& t) {
       for (const LinkOperation& o : kLinkOperations) {
         const std::string r(o.routine);
         if (o.shapes.find(machine) == std::string_view::npos || !has(r.c_str())) continue;
-        const std::string value_type = o.element ? element : n;
-        const std::string field(o.field);
+        const std::string value_type = o.value == 'e' ? element : o.value == 'E' ? "int" : n;
+        std::string field(o.field);
+        std::string index_parameter;
+        std::string check;
+        if (o.indexed) {
+          use(Routine::RunError);
+          field += "[i - 1]";
+          index_parameter = ", int i";
+          check = "  if (i < 1 || i > " + order + " || i > 4) Erreur_execution(" +
+                  message(kChildIndex) + ", ligne);\n";
+        }
         switch (o.op) {
           case LinkOp::Allocate:
             use(Routine::Allocate);
@@ -639,13 +674,14 @@ std::string Emitter::type_routines(TypeInfo& t) {
                    "(p, ligne)->Libere = 1;\n}\n\n";
             break;
           case LinkOp::Set:
-            out += "static void " + r + "_" + k + "(" + n + " p, " + with_name(value_type, "v") +
-                   ", int ligne)\n{\n  Verifier_" + k + "(p, ligne)->" + field + " = v;\n}\n\n";
+            out += "static void " + r + "_" + k + "(" + n + " p" + index_parameter + ", " +
+                   with_name(value_type, "v") + ", int ligne)\n{\n  " + n + " c = Verifier_" + k +
+                   "(p, ligne);\n" + check + "  c->" + field + " = v;\n}\n\n";
             break;
           case LinkOp::Get:
-            out += "static " + with_name(value_type, r + "_" + k) + "(" + n +
-                   " p, int ligne)\n{\n  return Verifier_" + k + "(p, ligne)->" + field +
-                   ";\n}\n\n";
+            out += "static " + with_name(value_type, r + "_" + k) + "(" + n + " p" +
+                   index_parameter + ", int ligne)\n{\n  " + n + " c = Verifier_" + k +
+                   "(p, ligne);\n" + check + "  return c->" + field + ";\n}\n\n";
             break;
         }
       }
@@ -949,6 +985,8 @@ std::string Emitter::call(const std::string& callee, const std::vector<Expr>& ar
         after.push_back("if (" + t + " != Car_ch(" + v + ")) " + v + " = Ch_car(" + t + ");");
       }
       pass = "&" + t;
+    } else if (a.kind == ExprKind::Call && a.type == type) {
+      pass = "&" + call(a.text, a.args, line);  // the result's own temporary
     } else {
       const std::string value = converted(a, type, line);
       const std::string t = temporary(type, line);
@@ -1043,7 +1081,8 @@ std::string Emitter::standard(const Expr& e, int line) {
   }
   const std::string& t = e.args[0].type;
   if (const LinkOperation* o = link_operation(k, type_class(t)))
-    return op_name(t, std::string(o->routine), line) + "(" + arg(0) + ", " + l + ")";
+    return op_name(t, std::string(o->routine), line) + "(" + arg(0) + ", " +
+           (o->indexed ? arg(1) + ", " : "") + l + ")";
   if (k == "PILEVIDE") return op_name(t, "Pilevide", line) + "(" + arg(0) + ")";
   if (k == "FILEVIDE") return op_name(t, "Filevide", line) + "(" + arg(0) + ", " + l + ")";
   throw Untranslatable{line, k};
@@ -1153,7 +1192,8 @@ void Emitter::for_statement(const Stmt& s, int depth) {
   // The bound and the step are computed once when they are expressions; a variable is read
   // again at every test, as Ormel does.
   const auto once = [&](const Expr& e) {
-    if (e.kind == ExprKind::Variable || e.kind == ExprKind::Number) return expr(e, line);
+    if (e.kind == ExprKind::Variable || e.kind == ExprKind::Number || e.kind == ExprKind::Call)
+      return expr(e, line);  // a call's result is already a temporary computed once
     const std::string value = expr(e, line);
     const std::string t = temporary("E", line);
     pre_.push_back(t + " = " + bare(value) + ";");
@@ -1245,7 +1285,7 @@ void Emitter::machine(const Stmt& s, int depth) {
   std::string text;
   const std::string& t = p.type;
   const std::string element(element_type(t));
-  if (type_class(t) == 'M' || type_class(t) == 'H') throw Untranslatable{line, construct_of(t)};
+  if (type_class(t) == 'H') throw Untranslatable{line, construct_of(t)};
   if (const LinkOperation* o = link_operation(k, type_class(t))) {
     const std::string routine = op_name(t, std::string(o->routine), line);
     if (o->op == LinkOp::Allocate) {
@@ -1254,7 +1294,11 @@ void Emitter::machine(const Stmt& s, int depth) {
       text = routine + "(" + expr(p, line) + ", " + l + ")";
     } else {
       const std::string a = expr(p, line);
-      text = routine + "(" + a + ", " + value(1, o->element ? element : t) + ", " + l + ")";
+      const std::string index = o->indexed ? expr(s.exprs[1], line) + ", " : "";
+      const std::string v = value(o->indexed ? 2 : 1, o->value == 'e'   ? element
+                                                      : o->value == 'E' ? "E"
+                                                                        : t);
+      text = routine + "(" + a + ", " + index + v + ", " + l + ")";
     }
   } else if (k == "CREERPILE" || k == "CREERFILE") {
     text = op_name(t, k == "CREERPILE" ? "Creerpile" : "Creerfile", line) + "(" + address() + ")";
@@ -1415,6 +1459,8 @@ std::string_view section_of(Shape shape, bool dynamic) {
       return c_texts::kBiLists;
     case Shape::Tree:
       return c_texts::kBinaryTrees;
+    case Shape::MaryTree:
+      return c_texts::kMaryTrees;
     case Shape::Stack:
       return c_texts::kStacks;
     default:

@@ -19,6 +19,7 @@ inline constexpr std::string_view kDynamicArrays = "/** Tableaux dynamiques **/"
 inline constexpr std::string_view kLists = "/** Listes lineaires chainees **/";
 inline constexpr std::string_view kBiLists = "/** Listes bidirectionnelles **/";
 inline constexpr std::string_view kBinaryTrees = "/** Arbres de recherche binaire **/";
+inline constexpr std::string_view kMaryTrees = "/** Arbres de recherche m-aire **/";
 inline constexpr std::string_view kQueues = "/** Files d'attente **/";
 inline constexpr std::string_view kStacks = "/** Piles **/";
 inline constexpr std::string_view kStandardFunctions = "/** Fonctions standards **/";
