@@ -950,7 +950,7 @@ std::string Emitter::comparison(const Expr& e, int line) {
   };
   if (!pointer(sa, a.type) || !pointer(sb, b.type)) throw Untranslatable{line, "COMPARAISON"};
   // Machine objects compare by identity; an order between them is always false.
-  if (c_op != "==" && c_op != "!=") return "0";
+  if (c_op != "==" && c_op != "!=") return "(0 & (" + x + " == " + y + "))";
   return "(" + x + " " + c_op + " " + y + ")";
 }
 
