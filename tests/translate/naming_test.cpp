@@ -56,34 +56,34 @@ TEST(Naming, LiteralPiecesHoldNoRewrittenText) {
   EXPECT_EQ(literal_pieces("plain text").size(), 1u);
 }
 
-// Every generated name of a program that uses the translated constructs, rewritten into
-// English, stays a distinct C identifier.
+// Every generated name of the programs of tests/translate/cases (they use every translated
+// construct), rewritten into English, stays a distinct C identifier.
 TEST(Naming, GeneratedNamesStayDistinctAfterTheRewriting) {
-  const std::string source =
-      slurp(fs::path(TESMIR_TEST_DATA) / "translate" / "cases" / "every_construct" / "algo.alg");
-  const fs::path dir = fs::temp_directory_path() / ("tesmir_names_" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  ormel::Compiler compiler(source, dir.string() + "/");
-  const ormel::Program program = compiler.compile();
-  const auto result = ormel::translate::translate_to_c(source, program, dir.string() + "/",
-                                                       tesmir::Language::English);
-  fs::remove_all(dir);
-  ASSERT_TRUE(std::holds_alternative<std::string>(result));
-  const std::string& text = std::get<std::string>(result);
-  EXPECT_EQ(text.find("__"), std::string::npos);
-
   std::set<std::string> names;
-  const std::regex identifier("\\b[A-Z][A-Za-z0-9_]*\\b");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), identifier);
-       it != std::sregex_iterator(); ++it)
-    names.insert(it->str());
-  EXPECT_GT(names.size(), 30u);
+  const fs::path cases = fs::path(TESMIR_TEST_DATA) / "translate" / "cases";
+  for (const auto& entry : fs::directory_iterator(cases)) {
+    const std::string source = slurp(entry.path() / "algo.alg");
+    const fs::path dir = fs::temp_directory_path() / ("tesmir_names_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    ormel::Compiler compiler(source, dir.string() + "/");
+    const ormel::Program program = compiler.compile();
+    const auto result = ormel::translate::translate_to_c(source, program, dir.string() + "/",
+                                                         tesmir::Language::English);
+    fs::remove_all(dir);
+    ASSERT_TRUE(std::holds_alternative<std::string>(result)) << entry.path();
+    const std::string& text = std::get<std::string>(result);
+    EXPECT_EQ(text.find("__"), std::string::npos) << entry.path();
+    const std::regex identifier("\\b[A-Z][A-Za-z0-9_]*\\b");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), identifier);
+         it != std::sregex_iterator(); ++it)
+      names.insert(it->str());
+  }
+  EXPECT_GT(names.size(), 60u);
   std::map<std::string, std::string> english;
   for (const std::string& name : names) {
     const std::string e = english_c_program(name);
-    EXPECT_EQ(e.find(':'), std::string::npos) << name << " -> " << e;
+    EXPECT_TRUE(std::regex_match(e, std::regex("[A-Za-z][A-Za-z0-9_]*"))) << name << " -> " << e;
     EXPECT_EQ(e.find("__"), std::string::npos) << name << " -> " << e;
-    EXPECT_TRUE(std::regex_match(e, std::regex("[A-Za-z_][A-Za-z0-9_]*"))) << name << " -> " << e;
     const auto [it, inserted] = english.emplace(e, name);
     EXPECT_TRUE(inserted) << name << " and " << it->second << " both become " << e;
   }
