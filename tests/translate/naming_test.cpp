@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 #include "executer/compiler/compiler.h"
@@ -14,6 +13,33 @@
 
 namespace translate_test {
 namespace {
+
+bool is_word_char(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The words of a C text that begin with a capital letter: the generated names.
+std::set<std::string> capitalised_words(const std::string& text) {
+  std::set<std::string> words;
+  for (size_t i = 0; i < text.size();) {
+    if (!is_word_char(text[i])) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && is_word_char(text[end])) ++end;
+    if (text[i] >= 'A' && text[i] <= 'Z') words.insert(text.substr(i, end - i));
+    i = end;
+  }
+  return words;
+}
+
+bool is_identifier(const std::string& word) {
+  if (word.empty() || (word[0] >= '0' && word[0] <= '9')) return false;
+  for (char c : word)
+    if (!is_word_char(c)) return false;
+  return true;
+}
 
 using ormel::translate::literal_pieces;
 using ormel::translate::NameScope;
@@ -73,16 +99,14 @@ TEST(Naming, GeneratedNamesStayDistinctAfterTheRewriting) {
     ASSERT_TRUE(std::holds_alternative<std::string>(result)) << entry.path();
     const std::string& text = std::get<std::string>(result);
     EXPECT_EQ(text.find("__"), std::string::npos) << entry.path();
-    const std::regex identifier("\\b[A-Z][A-Za-z0-9_]*\\b");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), identifier);
-         it != std::sregex_iterator(); ++it)
-      names.insert(it->str());
+    const std::set<std::string> words = capitalised_words(text);
+    names.insert(words.begin(), words.end());
   }
   EXPECT_GT(names.size(), 60u);
   std::map<std::string, std::string> english;
   for (const std::string& name : names) {
     const std::string e = english_c_program(name);
-    EXPECT_TRUE(std::regex_match(e, std::regex("[A-Za-z][A-Za-z0-9_]*"))) << name << " -> " << e;
+    EXPECT_TRUE(is_identifier(e)) << name << " -> " << e;
     EXPECT_EQ(e.find("__"), std::string::npos) << name << " -> " << e;
     const auto [it, inserted] = english.emplace(e, name);
     EXPECT_TRUE(inserted) << name << " and " << it->second << " both become " << e;
