@@ -88,6 +88,16 @@ TEST_P(Differential, TranslatedProgramMatchesTheExecuter) {
   const fs::path root =
       fs::temp_directory_path() / ("tesmir_translate_" + std::to_string(getpid())) / folder;
   fs::remove_all(root);
+  // The folders stay for inspection when the case fails.
+  struct Cleanup {
+    fs::path root;
+    ~Cleanup() {
+      if (::testing::Test::HasFailure()) return;
+      std::error_code ignored;
+      fs::remove_all(root, ignored);
+      fs::remove(root.parent_path(), ignored);  // once no other case left a folder there
+    }
+  } cleanup{root};
   const fs::path run_dir = root / "run", translate_dir = root / "translate";
   prepare(c, run_dir);
   prepare(c, translate_dir);
@@ -175,7 +185,6 @@ TEST_P(Differential, TranslatedProgramMatchesTheExecuter) {
       EXPECT_EQ(lines_of(run.out), expected) << build << "\n" << run.err;
     }
   }
-  fs::remove_all(root);
 }
 
 std::string case_label(const ::testing::TestParamInfo<Case>& info) {
