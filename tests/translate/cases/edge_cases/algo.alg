@@ -1,0 +1,65 @@
+/* Names that C reserves, empty statements and bodies, nested calls, parameters never used,
+   comments between tokens, a comment ending in a backslash \
+   and /* inside, ??/ a trigraph. */
+SOIT
+  INT, MAIN, PRINTF, A__B, T1, RESULTAT DES ENTIERS;
+  T UN TABLEAU(3) DE ENTIERS;
+  U UN TABLEAU(3) DE ENTIERS;
+  S UNE CHAINE;
+  RIEN, LIRE_MOT, COPIER DES ACTIONS;
+  PLUS_UN, JAMAIS UNE FONCTION(ENTIER);
+  MOT UNE FONCTION(CHAINE);
+DEBUT
+  ;
+  INT := 1 { after } ; ;
+  MAIN := PLUS_UN(PLUS_UN(INT));
+  SI MAIN > 100 : FSI;
+  POUR PRINTF := 1, 3 AFF_ELEMENT(T[PRINTF], PRINTF * PRINTF) FPOUR;
+  A__B := ELEMENT(T[ELEMENT(T[1]) + 1]);
+  T1 := PLUS_UN(ELEMENT(T[2])) + PLUS_UN(3) * 2;
+  RESULTAT := -(-INT);
+  ECRIRE(INT, MAIN, A__B, T1, RESULTAT, MOT(2));
+  APPEL RIEN;
+  APPEL COPIER(T, U);
+  ECRIRE(U);
+  POUR INT := PLUS_UN(0), PLUS_UN(2), PLUS_UN(0) ECRIRE(INT) FPOUR;
+  TQ PLUS_UN(MAIN) < 6 MAIN := MAIN + 1 FTQ;
+  ECRIRE(MAIN, 'fin''', '', '??!', -5, (7))
+FIN
+
+ACTION RIEN;
+DEBUT
+FIN
+
+ACTION LIRE_MOT(M, N);
+SOIT
+  M UNE CHAINE;
+  N, K, INUTILE DES ENTIERS;
+DEBUT
+  K := 1;
+  LIRE(M)
+FIN
+
+ACTION COPIER(A, B);
+SOIT A, B DES TABLEAUX(3) DE ENTIERS;
+DEBUT
+  B := A
+FIN
+
+FONCTION PLUS_UN(X) : ENTIER
+SOIT X UN ENTIER;
+DEBUT
+  PLUS_UN := X + 1
+FIN
+
+FONCTION JAMAIS(X) : ENTIER
+SOIT X UN ENTIER;
+DEBUT
+FIN
+
+FONCTION MOT(N) : CHAINE
+SOIT N UN ENTIER;
+DEBUT
+  MOT := 'mot';
+  SI N > 1 : MOT := MOT + 's' FSI
+FIN

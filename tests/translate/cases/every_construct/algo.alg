@@ -1,0 +1,90 @@
+{ Each construct the translator knows, once: scalars, strings, reading and writing,
+  standard functions, loops, actions and functions, arrays, structures and machines. }
+SOIT
+  N, I, J, SOMME DES ENTIERS;
+  B UN BOOLEEN;
+  C UN CAR;
+  S, MOT UNE CHAINE;
+  T UN TABLEAU(4) DE ENTIERS;
+  M UN TABLEAU(2, 3) DE CHAINES;
+  D UN TABLEAU(3) DYNAMIQUE DE ENTIERS;
+  P UNE STRUCTURE(ENTIER, CHAINE, BOOLEEN);
+  Q UNE STRUCTURE(ENTIER, CAR) DYNAMIQUE;
+  L, TETE UNE LISTE DE ENTIERS;
+  PI UNE PILE DE CHAINES;
+  FI UNE FILE DE ENTIERS;
+  ECHANGER UNE ACTION;
+  CARRE UNE FONCTION(ENTIER);
+DEBUT
+  LIRE(N, B, C, S);
+  ECRIRE('Donnees :', N, B, C, S);
+  SOMME := 0;
+  POUR I := 1, N
+    SOMME := SOMME + CARRE(I)
+  FPOUR;
+  ECRIRE(SOMME, N / 2, MOD(N, 3), -N, EXP(2, N), MIN(N, 3), MAX(N, 3));
+  MOT := S + '-' + C;
+  ECRIRE(MOT, LONGCHAINE(MOT), CARACT(MOT, 2), MOT < 'zz', C = 'x');
+  SI (N > 2) ET NON B : ECRIRE('grand') SINON ECRIRE('petit') FSI;
+  I := 10;
+  J := 20;
+  APPEL ECHANGER(I, J);
+  ECRIRE(I, J);
+  POUR I := 1, 4 AFF_ELEMENT(T[I], I * 10) FPOUR;
+  ECRIRE(T, ELEMENT(T[3]));
+  AFF_ELEMENT(M[2, 3], 'fin');
+  AFF_ELEMENT(M[1, 1], 'debut');
+  ECRIRE(ELEMENT(M[1, 1]), ELEMENT(M[2, 3]));
+  ALLOC_TAB(D);
+  AFF_ELEMENT(D[2], 7);
+  ECRIRE(ELEMENT(D[2]));
+  LIBER_TAB(D);
+
+  AFF_STRUCT(P, 1, 5);
+  AFF_STRUCT(P, 2, 'cinq');
+  AFF_STRUCT(P, 3, VRAI);
+  ECRIRE(P, STRUCT(P, 2));
+  ALLOC_STRUCT(Q);
+  AFF_STRUCT(Q, 1, 8);
+  AFF_STRUCT(Q, 2, 'h');
+  ECRIRE(Q);
+  LIBER_STRUCT(Q);
+  TETE := NIL;
+  POUR I := 1, 3
+    ALLOUER(L);
+    AFF_VAL(L, I);
+    AFF_ADR(L, TETE);
+    TETE := L
+  FPOUR;
+  L := TETE;
+  TQ L <> NIL
+    ECRIRE(VALEUR(L));
+    L := SUIVANT(L)
+  FTQ;
+  CREERPILE(PI);
+  EMPILER(PI, 'a');
+  EMPILER(PI, 'b');
+  DEPILER(PI, S);
+  ECRIRE(S, PILEVIDE(PI));
+  CREERFILE(FI);
+  ENFILER(FI, 1);
+  ENFILER(FI, 2);
+  DEFILER(FI, I);
+  ECRIRE(I, FILEVIDE(FI))
+FIN
+
+ACTION ECHANGER(A, B);
+SOIT
+  A, B, X DES ENTIERS;
+DEBUT
+  X := A;
+  A := B;
+  B := X
+FIN
+
+FONCTION CARRE(K) : ENTIER
+SOIT
+  K UN ENTIER;
+DEBUT
+  CARRE := K * K
+FIN

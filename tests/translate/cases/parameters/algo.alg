@@ -1,0 +1,65 @@
+/* Ormel passes every argument by reference: the caller sees the formals' final values;
+   constants and expressions go through copies; functions in expressions run in order. */
+SOIT
+  X, Y UN ENTIER;
+  S UNE CHAINE;
+  T UN TABLEAU(3) DE ENTIERS;
+  R UNE STRUCTURE(ENTIER, ENTIER);
+  DOUBLER, REMPLIR, MARQUER DES ACTIONS;
+  SUIVANT_DE, FIBO UNE FONCTION(ENTIER);
+DEBUT
+  X := 4;
+  APPEL DOUBLER(X);
+  APPEL DOUBLER(X + 1);
+  APPEL DOUBLER(7);
+  ECRIRE(X);
+  APPEL REMPLIR(T, R);
+  ECRIRE(T, R);
+  S := 'a';
+  APPEL MARQUER(S, 3);
+  ECRIRE(S);
+  Y := SUIVANT_DE(X) + SUIVANT_DE(X) * 2;
+  ECRIRE(X, Y, FIBO(10));
+  TQ SUIVANT_DE(X) < 15 ECRIRE(X) FTQ;
+  ECRIRE(X)
+FIN
+
+ACTION DOUBLER(A);
+SOIT A UN ENTIER;
+DEBUT
+  A := A * 2
+FIN
+
+ACTION REMPLIR(V, W);
+SOIT
+  V UN TABLEAU(3) DE ENTIERS;
+  W UNE STRUCTURE(ENTIER, ENTIER);
+  I UN ENTIER;
+DEBUT
+  POUR I := 1, 3 AFF_ELEMENT(V[I], I) FPOUR;
+  AFF_STRUCT(W, 1, ELEMENT(V[3]));
+  AFF_STRUCT(W, 2, 0)
+FIN
+
+ACTION MARQUER(M, N);
+SOIT
+  M UNE CHAINE;
+  N, I DES ENTIERS;
+DEBUT
+  POUR I := 1, N M := M + '*' FPOUR
+FIN
+
+FONCTION SUIVANT_DE(K) : ENTIER
+SOIT K UN ENTIER;
+DEBUT
+  K := K + 1;
+  SUIVANT_DE := K
+FIN
+
+FONCTION FIBO(N) : ENTIER
+SOIT N UN ENTIER;
+DEBUT
+  SI N < 2 : FIBO := N
+  SINON FIBO := FIBO(N - 1) + FIBO(N - 2)
+  FSI
+FIN

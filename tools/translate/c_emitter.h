@@ -1,0 +1,16 @@
+#pragma once
+// Writes the C program of a syntax tree: one function per action and function, the main
+// algorithm as main(), the user's comments where they stand, and at the top only the run-time
+// routines and types the program uses, so that the file compiles alone with gcc -std=c99.
+
+#include <string>
+
+#include "common/language.h"
+#include "tools/translate/syntax_tree.h"
+
+namespace ormel::translate {
+
+// Throws Untranslatable for a construct that has no translation yet.
+std::string emit_c(const SyntaxTree& tree, tesmir::Language language);
+
+}  // namespace ormel::translate
