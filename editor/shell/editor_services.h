@@ -51,6 +51,21 @@ class EditorServices {
 
   // A free colour choice; nothing when cancelled.
   virtual std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) = 0;
+
+  // A program the editor starts (executer, compile check, indenter, translators): an argument
+  // list, no shell, its own current folder.
+  struct ProgramRun {
+    QString program;
+    QStringList arguments;
+    QString working_folder;
+  };
+  struct ProgramEnd {
+    bool started = false;      // false: the program could not be started
+    bool normal_exit = false;  // false: it crashed or was killed
+    int exit_code = -1;
+  };
+  // Runs the program to its end; the editor's windows stay disabled but repaint meanwhile.
+  virtual ProgramEnd run_program(QWidget* parent, const ProgramRun& run) = 0;
 };
 
 }  // namespace tesmir::editor

@@ -1,11 +1,15 @@
 #include "editor/shell/real_editor_services.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -84,6 +88,41 @@ std::optional<QColor> RealEditorServices::choose_colour(QWidget* parent, const Q
   const QColor chosen = QColorDialog::getColor(initial, parent);
   if (!chosen.isValid()) return std::nullopt;
   return chosen;
+}
+
+EditorServices::ProgramEnd RealEditorServices::run_program(QWidget*, const ProgramRun& run) {
+  QProcess process;
+  process.setProgram(run.program);
+  process.setArguments(run.arguments);
+  process.setWorkingDirectory(run.working_folder);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setProcessChannelMode(QProcess::ForwardedChannels);
+
+  // Disabled windows take no input but still repaint, so the desktop never sees a frozen
+  // editor while the program's own windows are in use.
+  std::vector<QPointer<QWidget>> disabled;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->isEnabled()) {
+      window->setEnabled(false);
+      disabled.emplace_back(window);
+    }
+  }
+  QEventLoop loop;
+  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) loop.quit();
+  });
+  process.start();
+  ProgramEnd end;
+  if (process.state() != QProcess::NotRunning || process.error() != QProcess::FailedToStart) {
+    if (process.state() != QProcess::NotRunning) loop.exec();
+    end.started = process.error() != QProcess::FailedToStart;
+    end.normal_exit = end.started && process.exitStatus() == QProcess::NormalExit;
+    end.exit_code = end.normal_exit ? process.exitCode() : -1;
+  }
+  for (auto& window : disabled)
+    if (window) window->setEnabled(true);
+  return end;
 }
 
 }  // namespace tesmir::editor

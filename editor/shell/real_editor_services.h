@@ -24,6 +24,7 @@ class RealEditorServices : public EditorServices {
   std::optional<QString> save_file(QWidget* parent, const FileDialogRequest& request) override;
   bool print_setup(QWidget* parent, QPrinter& printer) override;
   std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) override;
+  ProgramEnd run_program(QWidget* parent, const ProgramRun& run) override;
 
  private:
   const EditorContext& context_;

@@ -91,6 +91,19 @@ class FakeEditorServices : public EditorServices {
     return next(colour_answers);
   }
 
+  // Each started program is recorded and given to the next script, which may write the files
+  // a real program would (a verdict, a results file) and returns how it ended; with no script
+  // the program "could not be started".
+  std::vector<ProgramRun> programs_run;
+  std::deque<std::function<ProgramEnd(const ProgramRun&)>> program_scripts;
+  ProgramEnd run_program(QWidget*, const ProgramRun& run) override {
+    programs_run.push_back(run);
+    if (program_scripts.empty()) return {};
+    auto script = std::move(program_scripts.front());
+    program_scripts.pop_front();
+    return script(run);
+  }
+
  private:
   template <typename T>
   static std::optional<T> next(std::deque<std::optional<T>>& queue) {
