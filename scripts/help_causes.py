@@ -142,9 +142,9 @@ CAUSES = {
     ("run", 17): ("Lecture ou écriture dans un fichier avant OUVRIR ou après FERMER.",
                   "Reading or writing a file before OPEN or after CLOSE.",
                   "قراءة أو كتابة في ملف غير مفتوح."),
-    ("run", 18): ("LIREDIR, ECRIREDIR ou LIRESEQ à un numéro de bloc qui n'existe pas (0, ou après "
-                  "la fin).", "READDIR, WRITEDIR or READSEQ at a block number that does not exist "
-                  "(0, or past the end).", "رقم كتلة غير موجود في الملف."),
+    ("run", 18): ("LIREDIR ou ECRIREDIR à un numéro de bloc qui n'existe pas (0, ou après la fin).",
+                  "READDIR or WRITEDIR at a block number that does not exist (0, or past the end).",
+                  "رقم كتلة غير موجود في الملف."),
     ("run", 19): ("CARACT avec une position hors de la chaîne.", "CHARACT with a position outside "
                   "the string.", "موضع خارج السلسلة."),
     ("run", 20): ("OUVRIR en mode 'A' d'un fichier qui n'existe pas (créez-le avec 'N').",
@@ -180,7 +180,6 @@ SEMANTIC_FAMILY = {
             "CHARACT or STRINGLENGTH on something that is not a string.", "عملية سلسلة على غير سلسلة."),
     (49,): ("ALLOC_TAB ou LIBER_TAB sur un tableau statique.",
             "ALLOC_ARRAY or FREE_ARRAY on a static array.", "حجز أو تسريح جدول ساكن."),
-    (27,): ("", "", ""),
 }
 
 
