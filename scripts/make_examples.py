@@ -239,10 +239,22 @@ TEXTS = {
     "En largeur :": ("Breadth first:", "بالعرض :"),
 }
 
+# Comments inside the algorithms: French -> (English, Arabic).
+COMMENTS = {
+    "on travaille sur des copies : A et B sont rendus a l'appelant":
+        ("work on copies: A and B go back to the caller", "نعمل على نسختين: أ و ب يعودان إلى المستدعي"),
+    "insertion de 25 apres le maillon qui porte 20":
+        ("insert 25 after the cell holding 20", "إدراج 25 بعد الخلية التي تحمل 20"),
+    "suppression du premier maillon": ("delete the first cell", "حذف الخلية الأولى"),
+    "L est rendu a l'appelant : on avance avec P pour ne pas perdre la tete":
+        ("L goes back to the caller: walk with P so as not to lose the head",
+         "س يعود إلى المستدعي: نتقدم بـ ط حتى لا نفقد الرأس"),
+}
+
 SEPARATORS = set(" ,;=':^+-*[]<>()./\\{}#\t\r\n")
 
 
-def rewrite(text, names, texts, comment):
+def rewrite(text, names, texts, comment, comments):
     """Replaces the first comment, the quoted texts and the names of a French algorithm."""
     start, end = text.index("/*"), text.index("*/") + 2
     text = text[:start] + "/* " + comment + " */" + text[end:]
@@ -251,7 +263,8 @@ def rewrite(text, names, texts, comment):
         c = text[i]
         if text.startswith("/*", i):
             j = text.index("*/", i) + 2
-            out.append(text[i:j])
+            inner = text[i + 2:j - 2].strip()
+            out.append("/* " + comments[inner] + " */" if inner in comments else text[i:j])
             i = j
         elif c == "{":
             j = text.index("}", i) + 1
@@ -318,12 +331,14 @@ def main():
         path.write_bytes(to_crlf(text).encode("utf-8"))
         en_names = {fr: en for fr, (en, _) in NAMES.items()}
         en_texts = {fr: en for fr, (en, _) in TEXTS.items()}
-        english = rewrite(text, en_names, en_texts, en_comment)
+        english = rewrite(text, en_names, en_texts, en_comment,
+                          {fr: en for fr, (en, _) in COMMENTS.items()})
         (EXAMPLES / "English" / (en_file + ".alg")).write_bytes(
             convert(tool, "Fr", "An", english).encode("utf-8"))
         tags = arabic_tags(NAMES)
         ar_texts = {fr: ar for fr, (_, ar) in TEXTS.items()}
-        tagged = rewrite(text, {fr: tag for fr, (tag, _) in tags.items()}, ar_texts, ar_comment)
+        tagged = rewrite(text, {fr: tag for fr, (tag, _) in tags.items()}, ar_texts, ar_comment,
+                         {fr: ar for fr, (_, ar) in COMMENTS.items()})
         arabic = convert(tool, "Fr", "Ar", tagged)
         for tag, ar in tags.values():
             arabic = arabic.replace(transliterate(tag), ar)

@@ -26,7 +26,7 @@
 ليكن
    ا، ب، ق، ك، ع : صحاح؛
 بداية
-   /* on travaille sur des copies : A et B sont rendus a l'appelant */
+   /* نعمل على نسختين: أ و ب يعودان إلى المستدعي */
    ق := ا؛
    ك := ب؛
    مادام ك <> 0

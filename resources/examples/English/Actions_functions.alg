@@ -26,7 +26,7 @@ FUNCTION GCD(A, B) : INTEGER
 LET
    A, B, U, V, R : INTEGERS;
 BEGIN
-   /* on travaille sur des copies : A et B sont rendus a l'appelant */
+   /* work on copies: A and B go back to the caller */
    U := A;
    V := B;
    WH V <> 0

@@ -13,7 +13,7 @@ BEGIN
       HEAD := P
    EFOR;
    CALL SHOW(HEAD);
-   /* insertion de 25 apres le maillon qui porte 20 */
+   /* insert 25 after the cell holding 20 */
    P := HEAD;
    WH CELL_VALUE(P) <> 20
       P := NEXT(P)
@@ -23,7 +23,7 @@ BEGIN
    ASS_ADR(Q, NEXT(P));
    ASS_ADR(P, Q);
    CALL SHOW(HEAD);
-   /* suppression du premier maillon */
+   /* delete the first cell */
    P := HEAD;
    HEAD := NEXT(HEAD);
    FREE(P);
@@ -34,7 +34,7 @@ ACTION SHOW(L);
 LET
    L, P : POINTERS TO LIST OF INTEGERS;
 BEGIN
-   /* L est rendu a l'appelant : on avance avec P pour ne pas perdre la tete */
+   /* L goes back to the caller: walk with P so as not to lose the head */
    P := L;
    WH P <> NULL
       WRITE(CELL_VALUE(P));
