@@ -4,10 +4,12 @@
 // the page shows under it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +46,18 @@ std::string unescape(std::string text) {
     for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; ++at)
       text.replace(at, std::string(entity).size(), plain);
   return text;
+}
+
+// Every value of an attribute written name="value" in a page, in order.
+std::vector<std::string> attribute_values(const std::string& text, const std::string& name) {
+  std::vector<std::string> values;
+  const std::string key = " " + name + "=\"";
+  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {
+    at += key.size();
+    const std::size_t end = text.find('"', at);
+    values.push_back(text.substr(at, end - at));
+  }
+  return values;
 }
 
 std::string without_cr(std::string text) {
@@ -91,21 +105,13 @@ TEST(HelpPages, ArePlainLocalHtmlInTheirLanguage) {
 }
 
 TEST(HelpPages, EveryLocalLinkAndAnchorResolves) {
-  const std::regex href(R"re(href="([^"]*)")re");
-  const std::regex id(R"re(id="([^"]*)")re");
   std::map<fs::path, std::set<std::string>> anchors;
-  for (const fs::path& page : pages()) {
-    const std::string text = slurp(kHelp / page);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator();
-         ++it)
-      anchors[fs::weakly_canonical(kHelp / page)].insert((*it)[1]);
-  }
+  for (const fs::path& page : pages())
+    for (const std::string& id : attribute_values(slurp(kHelp / page), "id"))
+      anchors[fs::weakly_canonical(kHelp / page)].insert(id);
   std::size_t links = 0;
   for (const fs::path& page : pages()) {
-    const std::string text = slurp(kHelp / page);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), href);
-         it != std::sregex_iterator(); ++it) {
-      const std::string target = (*it)[1];
+    for (const std::string& target : attribute_values(slurp(kHelp / page), "href")) {
       const std::size_t hash = target.find('#');
       const std::string file = target.substr(0, hash);
       const fs::path resolved =
