@@ -1,3 +1,4 @@
+/* Premier algorithme : une declaration, une boucle POUR et deux ECRIRE. */
 SOIT
    N, I, F UN ENTIER;
 DEBUT
