@@ -21,16 +21,12 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/files.h"
+
 namespace fs = std::filesystem;
+using ormel::testing_support::slurp;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void spit(const fs::path& p, const std::string& data) {
   std::ofstream out(p, std::ios::binary);

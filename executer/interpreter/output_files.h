@@ -32,7 +32,6 @@ class OutputFiles {
 
   tesmir::TextFileWriter& results() { return results_; }
   tesmir::TextFileWriter& data() { return data_; }
-  bool has_trace() const { return trace_.is_open(); }
 
   // Line field, text, CR LF; nothing when simulation.vqd is not open. A line left open by
   // trace_begin is ended first, so that every line starts with its field.
