@@ -111,6 +111,14 @@ void Run::show_variable(int line, std::string_view name, std::string_view type, 
   // A file shows its header values.
   if (letter == 'H' && v && v->kind == ObjKind::File)
     v = static_cast<const FileObj*>(v)->header.get();
+  if (letter != '(' && letter != 'H') {  // the common box, written without building its lines
+    row_.clear();
+    append_variable_box_row(row_, name, shown_value(v, letter), language);
+    output_.trace_line(line, variable_box_frame());
+    output_.trace_line(line, row_);
+    output_.trace_line(line, variable_box_frame());
+    return;
+  }
   Lines lines;
   variable_box(lines, name, value_text(shown_value(v, letter), language));
   if (letter == '(') {
@@ -533,7 +541,7 @@ void Run::iteration(const Instr& in) {
 const Step* Run::call(const Step& step) {
   const CallInfo& ci = *step.call;
   if (ci.error == errors::kNoSuchModule) raise(ci.error, step.line);
-  if (trace_on_) output_.trace_line(step.line, std::string(kCall[options_.language]) + ci.name);
+  if (trace_on_) output_.trace_line(step.line, kCall[options_.language], ci.name);
   if (ci.error) raise(ci.error, step.line);
   if (--poll_countdown_ == 0) poll_stop(step.line);
   if (frame_count_ == frames_.size()) frames_.resize(frames_.size() * 2);
@@ -593,7 +601,7 @@ const Step* Run::ret(const Step& step) {
   else
     give_back_mixed(ci, f.cells);
   memory_.pop_zone(f.cells, f.size);
-  if (trace_on_) output_.trace_line(step.line, std::string(kReturn[options_.language]) + ci.name);
+  if (trace_on_) output_.trace_line(step.line, kReturn[options_.language], ci.name);
   return f.resume;
 }
 

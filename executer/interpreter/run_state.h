@@ -159,6 +159,7 @@ class Run {
   const Step* pc_ = nullptr;  // the step being run, when it may end the run
 
   bool trace_on_ = false;
+  std::string row_;       // a variable box's middle line, reused
   bool limited_ = false;  // simulate and not unlimited: loops are counted
   std::int32_t limit_ = 0;
   std::vector<std::int32_t> counters_;  // iteration counter of each loop depth (index = depth)
