@@ -91,6 +91,19 @@ Outcome run_executer(const fs::path& work, std::vector<std::string> args, const 
   return result;
 }
 
+// A console run loads no Qt library: the windows are a program of their own, beside it.
+TEST(ConsoleMode, LoadsNoQtLibrary) {
+  const fs::path work = fs::temp_directory_path() / ("tesmir-console-" + std::to_string(getpid()));
+  fs::create_directories(work);
+  setenv("LD_TRACE_LOADED_OBJECTS", "1", 1);  // the dynamic loader lists, then exits
+  const Outcome outcome = run_executer(work, {}, {});
+  unsetenv("LD_TRACE_LOADED_OBJECTS");
+  fs::remove_all(work);
+  EXPECT_NE(outcome.out.find("libc.so"), std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.out.find("libQt"), std::string::npos) << outcome.out;
+  EXPECT_TRUE(fs::exists(fs::path(TESMIR_EXECUTER).parent_path() / "executer_windows"));
+}
+
 class Golden : public testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, RunLeavesExactFiles) {
