@@ -14,7 +14,7 @@ cmake --install build --prefix "$PWD/dist" >/dev/null || exit 1
 status=0
 if [ "${TESMIR_NO_SANITIZE:-0}" != 1 ]; then
   scripts/setup.sh build-asan -DTESMIR_SANITIZE=ON || exit 1
-  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan -j "$jobs" --output-on-failure >build-asan/ctest.log 2>&1 || status=1
   grep -E 'tests passed|tests failed' build-asan/ctest.log | sed 's/^/sanitizer build: /'
   [ $status -eq 0 ] || { grep -E '\(Failed\)|\(SEGFAULT\)|\(Subprocess|\(Timeout\)' build-asan/ctest.log; }

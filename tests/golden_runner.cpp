@@ -21,16 +21,12 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/files.h"
+
 namespace fs = std::filesystem;
+using ormel::testing_support::slurp;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void spit(const fs::path& p, const std::string& data) {
   std::ofstream out(p, std::ios::binary);
@@ -93,6 +89,19 @@ Outcome run_executer(const fs::path& work, std::vector<std::string> args, const 
   fs::remove(out_path);
   fs::remove(err_path);
   return result;
+}
+
+// A console run loads no Qt library: the windows are a program of their own, beside it.
+TEST(ConsoleMode, LoadsNoQtLibrary) {
+  const fs::path work = fs::temp_directory_path() / ("tesmir-console-" + std::to_string(getpid()));
+  fs::create_directories(work);
+  setenv("LD_TRACE_LOADED_OBJECTS", "1", 1);  // the dynamic loader lists, then exits
+  const Outcome outcome = run_executer(work, {}, {});
+  unsetenv("LD_TRACE_LOADED_OBJECTS");
+  fs::remove_all(work);
+  EXPECT_NE(outcome.out.find("libc.so"), std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.out.find("libQt"), std::string::npos) << outcome.out;
+  EXPECT_TRUE(fs::exists(fs::path(TESMIR_EXECUTER).parent_path() / "executer_windows"));
 }
 
 class Golden : public testing::TestWithParam<std::string> {};

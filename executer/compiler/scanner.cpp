@@ -141,7 +141,6 @@ void Scanner::accept(Tok expected, int error) {
 }
 
 void Scanner::next_token() {
-  previous_token_ = token_;
   previous_text_ = std::move(text_);
   text_.clear();
   for (;;) {

@@ -31,7 +31,6 @@ class Scanner {
 
   Tok token() const { return token_; }
   const std::string& text() const { return text_; }
-  Tok previous_token() const { return previous_token_; }
   const std::string& previous_text() const { return previous_text_; }
 
   int token_column() const { return token_column_; }
@@ -75,7 +74,6 @@ class Scanner {
 
   Tok token_ = Tok::End;
   std::string text_;
-  Tok previous_token_ = Tok::End;
   std::string previous_text_;
   int token_column_ = 0;
   int token_line_ = 0;

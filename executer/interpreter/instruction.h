@@ -16,19 +16,28 @@ namespace ormel {
 
 // What the dispatch loop runs: op codes specialised by operand types where it pays. The list
 // also generates the dispatch table of the loop, in the same order.
-#define ORMEL_EXEC_LIST(X)                                                                         \
-  X(End) /* past the module's last quadruple */                                                    \
-  X(LoopEnter)                                                                                     \
-  X(LoopExit)                                                                                      \
-  X(Iteration) X(Condition) X(Nop) X(InitConst) X(InitGeneral) X(AffInt) X(AffIntConst) X(AffText) \
-      X(AffChar) X(AffClear) X(AffStatic) X(AffShare) X(Branch) X(Jump) X(AddInt) X(SubInt)        \
-          X(MulInt) X(DivInt) X(NegInt) X(PlusInt) X(EqInt) X(NeInt) X(LtInt) X(LeInt) X(GtInt) X( \
-              GeInt) /* an integer comparison fused with the "B" on its result that follows it */  \
-      X(EqIntBranch) X(NeIntBranch) X(LtIntBranch) X(LeIntBranch) X(GtIntBranch) X(GeIntBranch)    \
-          X(CompareText) X(EqRef) X(NeRef) X(OtherRef) X(SignText) X(SignRef) X(Concat) X(And)     \
-              X(Or) X(Not) X(Write) X(Read) X(Call) X(Return) X(RandomNumber) X(RandomString)      \
-                  X(Length) X(Mod) X(Min) X(Max) X(Exp) X(Caract) X(DeclareArray)                  \
-                      X(DeclareStructure) X(Machine) X(Unknown)
+// clang-format off
+#define ORMEL_EXEC_LIST(X)                                                  \
+  X(End) /* past the module's last quadruple */                             \
+  X(LoopEnter) X(LoopExit) X(Iteration) X(Condition) X(Nop)                 \
+  /* assignments */                                                         \
+  X(InitConst) X(InitGeneral) X(AffInt) X(AffIntConst) X(AffText)           \
+  X(AffChar) X(AffClear) X(AffStatic) X(AffShare)                           \
+  X(Branch) X(Jump)                                                         \
+  /* integer arithmetic and comparisons */                                  \
+  X(AddInt) X(SubInt) X(MulInt) X(DivInt) X(NegInt) X(PlusInt)              \
+  X(EqInt) X(NeInt) X(LtInt) X(LeInt) X(GtInt) X(GeInt)                     \
+  /* an integer comparison fused with the "B" on its result that follows */ \
+  X(EqIntBranch) X(NeIntBranch) X(LtIntBranch) X(LeIntBranch)               \
+  X(GtIntBranch) X(GeIntBranch)                                             \
+  /* texts, references, logic */                                            \
+  X(CompareText) X(EqRef) X(NeRef) X(OtherRef) X(SignText) X(SignRef)       \
+  X(Concat) X(And) X(Or) X(Not)                                             \
+  /* input/output, calls, functions */                                      \
+  X(Write) X(Read) X(Call) X(Return) X(RandomNumber) X(RandomString)        \
+  X(Length) X(Mod) X(Min) X(Max) X(Exp) X(Caract)                           \
+  X(DeclareArray) X(DeclareStructure) X(Machine) X(Unknown)
+// clang-format on
 
 enum class Exec : std::uint8_t {
 #define ORMEL_EXEC_ENUM(name) name,

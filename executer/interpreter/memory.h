@@ -13,9 +13,10 @@
 //   Constants' boxes are flagged and never written.
 // * Results that stand for a part of an object (VALEUR, ELEMENT, STRUCT, FG, ...) must be
 //   stored with set(): the result shares the part's box instead of overwriting its own.
-// * Every live byte (zones, boxes, strings, objects) is counted against a budget (512 MiB by
-//   default). Going over it throws std::bad_alloc, exactly as a failed allocation does; the
-//   dispatch loop reports both as run-time error 11 at the line of the current quadruple.
+// * Every live byte (zones, boxes, strings, objects) is counted against a budget
+//   (kDefaultMemoryBudget). Going over it throws std::bad_alloc, exactly as a failed allocation
+//   does; the dispatch loop reports both as run-time error 11 at the line of the current
+//   quadruple.
 // * Zones are cut from a stack of fixed chunks, so a cell never moves while its zone lives.
 
 #include <cstddef>
@@ -26,9 +27,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ormel {
+#include "executer/interpreter/memory_budget.h"
 
-inline constexpr std::uint64_t kDefaultMemoryBudget = 512ull << 20;
+namespace ormel {
 
 enum class ObjKind : std::uint8_t {
   Free,        // a pool slot not in use

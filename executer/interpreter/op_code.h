@@ -1,6 +1,7 @@
 #pragma once
-// Operation codes, decoded once from the quadruple's text when a module is loaded. The order is
-// the dispatch order of the interpreter: its own operations, then the machine groups.
+// Operation codes, decoded once from the quadruple's text when a module is loaded: the
+// interpreter's own operations, then the machine groups, which run through the machine table.
+// The dispatch loop itself runs Exec codes (instruction.h), chosen from these at load.
 
 #include <cstdint>
 #include <string_view>
@@ -133,10 +134,5 @@ inline constexpr int kOpCodeCount = static_cast<int>(OpCode::Unknown) + 1;
 OpCode op_code_of(std::string_view text);
 // The op text of a code ("" for Unknown).
 std::string_view op_code_text(OpCode code);
-// First machine op code: everything from here on is dispatched through the machine table.
-inline constexpr OpCode kFirstMachineOp = OpCode::Allouer;
-inline bool is_machine_op(OpCode c) {
-  return c >= kFirstMachineOp && c < OpCode::Unknown;
-}
 
 }  // namespace ormel

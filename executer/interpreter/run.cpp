@@ -39,26 +39,8 @@ constexpr int kErrorPicture = 4;
 constexpr std::uint32_t kPollEvery = 256;  // jumps and calls between two clock readings
 constexpr std::int64_t kPollNs = 40'000'000;
 
-[[noreturn, gnu::noinline, gnu::cold]] void fail(int number, int line) {
-  throw RunError{number, line};
-}
-
 inline std::int32_t wrap(std::int64_t v) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
-}
-
-inline std::int32_t int_of(const Cell& c, int line) {
-  const Obj* o = c.get();
-  if (!o || o->kind != ObjKind::Int) [[unlikely]]
-    fail(o ? errors::kTypeMismatch : errors::kNoValue, line);
-  return static_cast<const IntBox*>(o)->value;
-}
-
-inline std::string_view text_of(const Cell& c, int line) {
-  const Obj* o = c.get();
-  if (!o || o->kind != ObjKind::Text) [[unlikely]]
-    fail(o ? errors::kTypeMismatch : errors::kNoValue, line);
-  return static_cast<const TextBox*>(o)->text;
 }
 
 // Texts compared on their first 255 bytes, as unsigned bytes, a proper prefix being smaller.
@@ -129,6 +111,14 @@ void Run::show_variable(int line, std::string_view name, std::string_view type, 
   // A file shows its header values.
   if (letter == 'H' && v && v->kind == ObjKind::File)
     v = static_cast<const FileObj*>(v)->header.get();
+  if (letter != '(' && letter != 'H') {  // the common box, written without building its lines
+    row_.clear();
+    append_variable_box_row(row_, name, shown_value(v, letter), language);
+    output_.trace_line(line, variable_box_frame());
+    output_.trace_line(line, row_);
+    output_.trace_line(line, variable_box_frame());
+    return;
+  }
   Lines lines;
   variable_box(lines, name, value_text(shown_value(v, letter), language));
   if (letter == '(') {
@@ -198,8 +188,6 @@ void Run::poll_stop(int line) {
   if (frontend_.stop_requested()) throw Interrupted{line};
 }
 
-#define CELL(r) (bases_[(r).v >> 30][(r).v & CellRef::kIndexMask])
-
 // Threaded dispatch: every step jumps straight to the next one's code.
 void Run::loop() {
   static const void* const kLabels[] = {
@@ -219,8 +207,8 @@ void Run::loop() {
     pc = code + (target);                      \
     goto* kLabels[static_cast<int>(pc->exec)]; \
   } while (0)
-#define INT(r) int_of(CELL(r), pc->line)
-#define TEXT(r) text_of(CELL(r), pc->line)
+#define INT(r) int_of(cell(r), pc->line)
+#define TEXT(r) text_of(cell(r), pc->line)
 
   try {
     goto* kLabels[static_cast<int>(pc->exec)];
@@ -244,40 +232,40 @@ void Run::loop() {
     NEXT();
 
   op_InitConst:
-    memory_.store_int(CELL(pc->a), INT(pc->c));
+    memory_.store_int(cell(pc->a), INT(pc->c));
     NEXT();
   op_InitGeneral:
-    memory_.assign(CELL(pc->a), pc->instr->op1.type, CELL(pc->c).get(), pc->line);
+    memory_.assign(cell(pc->a), pc->instr->op1.type, cell(pc->c).get(), pc->line);
     NEXT();
 
   op_AffInt:
   op_AffIntConst:
-    memory_.store_int(CELL(pc->a), INT(pc->c));
+    memory_.store_int(cell(pc->a), INT(pc->c));
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   op_AffText : {
     const std::string_view t = TEXT(pc->c);
-    Cell& dst = CELL(pc->a);
-    if (dst.get() != CELL(pc->c).get()) memory_.store_text(dst, t);
+    Cell& dst = cell(pc->a);
+    if (dst.get() != cell(pc->c).get()) memory_.store_text(dst, t);
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   }
   op_AffChar:
-    memory_.store_char(CELL(pc->a), Memory::first_char(TEXT(pc->c)));
+    memory_.store_char(cell(pc->a), Memory::first_char(TEXT(pc->c)));
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   op_AffClear:
-    memory_.clear(CELL(pc->a));
+    memory_.clear(cell(pc->a));
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   op_AffStatic:
-    memory_.assign(CELL(pc->a), pc->instr->op1.type, CELL(pc->c).get(), pc->line);
+    memory_.assign(cell(pc->a), pc->instr->op1.type, cell(pc->c).get(), pc->line);
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   op_AffShare : {
-    Obj* s = CELL(pc->c).get();
-    if (pc->t1 && !s) fail(errors::kNoValue, pc->line);
-    memory_.set(CELL(pc->a), s);
+    Obj* s = cell(pc->c).get();
+    if (pc->t1 && !s) raise(errors::kNoValue, pc->line);
+    memory_.set(cell(pc->a), s);
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   }
@@ -292,33 +280,33 @@ void Run::loop() {
     JUMP(pc->t1);
 
   op_AddInt:
-    memory_.store_int(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} + INT(pc->b)));
+    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} + INT(pc->b)));
     NEXT();
   op_SubInt:
-    memory_.store_int(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} - INT(pc->b)));
+    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} - INT(pc->b)));
     NEXT();
   op_MulInt:
-    memory_.store_int(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
+    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
     NEXT();
   op_DivInt : {
     const std::int32_t a = INT(pc->a), b = INT(pc->b);
-    if (b == 0) fail(errors::kDivisionByZero, pc->line);
-    memory_.store_int(CELL(pc->c), b == -1 ? wrap(-std::int64_t{a}) : a / b);
+    if (b == 0) raise(errors::kDivisionByZero, pc->line);
+    memory_.store_int(cell(pc->c), b == -1 ? wrap(-std::int64_t{a}) : a / b);
     NEXT();
   }
   op_NegInt:
-    memory_.store_int(CELL(pc->c), wrap(-std::int64_t{INT(pc->a)}));
+    memory_.store_int(cell(pc->c), wrap(-std::int64_t{INT(pc->a)}));
     NEXT();
   op_PlusInt:
-    memory_.store_int(CELL(pc->c), INT(pc->a));
+    memory_.store_int(cell(pc->c), INT(pc->a));
     NEXT();
 
 #define COMPARE_INT(NAME, OP)                                           \
-  op_##NAME : memory_.store_int(CELL(pc->c), INT(pc->a) OP INT(pc->b)); \
+  op_##NAME : memory_.store_int(cell(pc->c), INT(pc->a) OP INT(pc->b)); \
   NEXT();                                                               \
   op_##NAME##Branch : {                                                 \
     const bool r = INT(pc->a) OP INT(pc->b);                            \
-    memory_.store_int(CELL(pc->c), r);                                  \
+    memory_.store_int(cell(pc->c), r);                                  \
     JUMP(r ? pc->t1 : pc->t2);                                          \
   }
     COMPARE_INT(EqInt, ==)
@@ -352,39 +340,39 @@ void Run::loop() {
         r = c != 0;
         break;
     }
-    memory_.store_int(CELL(pc->c), r);
+    memory_.store_int(cell(pc->c), r);
     NEXT();
   }
   op_EqRef:
-    memory_.store_int(CELL(pc->c), CELL(pc->a).get() == CELL(pc->b).get());
+    memory_.store_int(cell(pc->c), cell(pc->a).get() == cell(pc->b).get());
     NEXT();
   op_NeRef:
-    memory_.store_int(CELL(pc->c), CELL(pc->a).get() != CELL(pc->b).get());
+    memory_.store_int(cell(pc->c), cell(pc->a).get() != cell(pc->b).get());
     NEXT();
   op_OtherRef:
-    memory_.store_int(CELL(pc->c), 0);
+    memory_.store_int(cell(pc->c), 0);
     NEXT();
   op_SignText:
     // Computed gotos run no destructors: objects that have one live in inner blocks only.
     {
       const std::string copy(TEXT(pc->a));
-      memory_.store_text(CELL(pc->c), copy);
+      memory_.store_text(cell(pc->c), copy);
     }
     NEXT();
   op_SignRef:
-    memory_.set(CELL(pc->c), CELL(pc->a).get());
+    memory_.set(cell(pc->c), cell(pc->a).get());
     NEXT();
 
   op_Concat : {
     const std::string_view x = TEXT(pc->a);
     const std::string_view y = TEXT(pc->b);
-    TextBox& r = memory_.own_text(CELL(pc->c));
+    TextBox& r = memory_.own_text(cell(pc->c));
     const char* own = r.text.data();
     if (own == x.data() || own == y.data()) {
       std::string joined;
       joined.reserve(x.size() + y.size());
       joined.append(x).append(y);
-      memory_.store_text(CELL(pc->c), joined);
+      memory_.store_text(cell(pc->c), joined);
     } else {
       const std::size_t old = r.text.size(), now = x.size() + y.size();
       if (now > old) memory_.reserve(now - old);
@@ -394,14 +382,14 @@ void Run::loop() {
     NEXT();
   }
   op_And:
-    memory_.store_int(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
+    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
     NEXT();
   op_Or:
-    memory_.store_int(CELL(pc->c),
+    memory_.store_int(cell(pc->c),
                       wrap(std::min<std::int64_t>(std::int64_t{INT(pc->a)} + INT(pc->b), 1)));
     NEXT();
   op_Not:
-    memory_.store_int(CELL(pc->c), INT(pc->a) == 0);
+    memory_.store_int(cell(pc->c), INT(pc->a) == 0);
     NEXT();
 
   op_Write:
@@ -428,12 +416,12 @@ void Run::loop() {
     const std::int32_t n = INT(pc->a);
     std::int32_t v = 0;
     if (n > 0) v = std::uniform_int_distribution<std::int32_t>(0, n - 1)(random_);
-    memory_.store_int(CELL(pc->c), v);
+    memory_.store_int(cell(pc->c), v);
     NEXT();
   }
   op_RandomString : {
     const std::int32_t n = INT(pc->a);
-    TextBox& r = memory_.own_text(CELL(pc->c));
+    TextBox& r = memory_.own_text(cell(pc->c));
     const std::size_t old = r.text.size(), now = n > 0 ? static_cast<std::size_t>(n) : 0;
     if (now > old) memory_.reserve(now - old);
     r.text.clear();
@@ -447,41 +435,41 @@ void Run::loop() {
     NEXT();
   }
   op_Length:
-    memory_.store_int(CELL(pc->c),
+    memory_.store_int(cell(pc->c),
                       static_cast<std::int32_t>(std::min<std::size_t>(
                           TEXT(pc->a).size(), std::numeric_limits<std::int32_t>::max())));
     NEXT();
   op_Mod : {
     const std::int32_t a = INT(pc->a), b = INT(pc->b);
-    if (b == 0) fail(errors::kDivisionByZero, pc->line);
-    memory_.store_int(CELL(pc->c), b == -1 ? 0 : a % b);
+    if (b == 0) raise(errors::kDivisionByZero, pc->line);
+    memory_.store_int(cell(pc->c), b == -1 ? 0 : a % b);
     NEXT();
   }
   op_Min:
-    memory_.store_int(CELL(pc->c), std::min(INT(pc->a), INT(pc->b)));
+    memory_.store_int(cell(pc->c), std::min(INT(pc->a), INT(pc->b)));
     NEXT();
   op_Max:
-    memory_.store_int(CELL(pc->c), std::max(INT(pc->a), INT(pc->b)));
+    memory_.store_int(cell(pc->c), std::max(INT(pc->a), INT(pc->b)));
     NEXT();
   op_Exp:
-    memory_.store_int(CELL(pc->c), power(INT(pc->a), INT(pc->b)));
+    memory_.store_int(cell(pc->c), power(INT(pc->a), INT(pc->b)));
     NEXT();
   op_Caract : {
     const std::string_view s = TEXT(pc->a);
     const std::int32_t i = INT(pc->b);
-    if (i < 1 || static_cast<std::size_t>(i) > s.size()) fail(errors::kStringIndex, pc->line);
-    memory_.store_char(CELL(pc->c), s[i - 1]);
+    if (i < 1 || static_cast<std::size_t>(i) > s.size()) raise(errors::kStringIndex, pc->line);
+    memory_.store_char(cell(pc->c), s[i - 1]);
     NEXT();
   }
 
   op_DeclareArray : {
     std::vector<std::int32_t> bounds;
     for (const Operand& o : pc->instr->list) bounds.push_back(int_value(o, pc->line));
-    memory_.set(CELL(pc->a), objects().new_array(bounds));
+    memory_.set(cell(pc->a), objects().new_array(bounds));
   }
     NEXT();
   op_DeclareStructure:
-    memory_.set(CELL(pc->a), objects().new_field_block(shape::field_list(pc->instr->op1.type)));
+    memory_.set(cell(pc->a), objects().new_field_block(shape::field_list(pc->instr->op1.type)));
     NEXT();
 
   op_Machine : {
@@ -552,15 +540,15 @@ void Run::iteration(const Instr& in) {
 
 const Step* Run::call(const Step& step) {
   const CallInfo& ci = *step.call;
-  if (ci.error == errors::kNoSuchModule) fail(ci.error, step.line);
-  if (trace_on_) output_.trace_line(step.line, std::string(kCall[options_.language]) + ci.name);
-  if (ci.error) fail(ci.error, step.line);
+  if (ci.error == errors::kNoSuchModule) raise(ci.error, step.line);
+  if (trace_on_) output_.trace_line(step.line, kCall[options_.language], ci.name);
+  if (ci.error) raise(ci.error, step.line);
   if (--poll_countdown_ == 0) poll_stop(step.line);
   if (frame_count_ == frames_.size()) frames_.resize(frames_.size() * 2);
   Cell* z = memory_.push_zone(ci.zone_size);
   frames_[frame_count_++] = {&step + 1, ci.callee, z, ci.zone_size};
   // The formal parameters share their arguments' boxes and objects.
-  for (std::size_t i = 0; i < ci.pass.size(); ++i) memory_.set(z[3 + i], CELL(ci.pass[i]).get());
+  for (std::size_t i = 0; i < ci.pass.size(); ++i) memory_.set(z[3 + i], cell(ci.pass[i]).get());
   if (!ci.mixed.empty()) [[unlikely]]
     pass_mixed(ci, z);
   bases_[static_cast<int>(CellBase::Local)] = z;
@@ -586,7 +574,7 @@ void Run::pass_mixed(const CallInfo& ci, Cell* z) {
 // keeps its first character.
 void Run::give_back_mixed(const CallInfo& ci, Cell* cells) {
   for (std::size_t i = 0; i < ci.back.size(); ++i) {
-    Cell& arg = CELL(ci.back[i]);
+    Cell& arg = cell(ci.back[i]);
     Cell& formal = cells[3 + i];
     const auto m = std::find_if(ci.mixed.begin(), ci.mixed.end(),
                                 [i](const CallInfo::Mixed& x) { return x.index == i; });
@@ -609,11 +597,11 @@ const Step* Run::ret(const Step& step) {
   const CallInfo& ci = *(f.resume - 1)->call;
   // Every formal parameter goes back to its argument.
   if (ci.mixed.empty()) [[likely]]
-    for (std::size_t i = 0; i < ci.back.size(); ++i) memory_.move(CELL(ci.back[i]), f.cells[3 + i]);
+    for (std::size_t i = 0; i < ci.back.size(); ++i) memory_.move(cell(ci.back[i]), f.cells[3 + i]);
   else
     give_back_mixed(ci, f.cells);
   memory_.pop_zone(f.cells, f.size);
-  if (trace_on_) output_.trace_line(step.line, std::string(kReturn[options_.language]) + ci.name);
+  if (trace_on_) output_.trace_line(step.line, kReturn[options_.language], ci.name);
   return f.resume;
 }
 

@@ -52,8 +52,9 @@ inline constexpr int kNoSuchFile = 20;
 inline constexpr int kReleasedObject = 21;
 }  // namespace errors
 
-// Raises run-time error `number` at source line `line`: never returns.
-[[noreturn]] inline void raise(int number, int line) {
+// Raises run-time error `number` at source line `line`: never returns. Kept out of line so
+// that the checks of the hot paths stay small.
+[[noreturn, gnu::noinline, gnu::cold]] inline void raise(int number, int line) {
   throw RunError{number, line};
 }
 

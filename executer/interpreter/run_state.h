@@ -28,6 +28,23 @@
 
 namespace ormel {
 
+// Integer or boolean held by a cell: run-time error 12 when the cell is empty, 6 when it holds
+// no integer box.
+inline std::int32_t int_of(const Cell& c, int line) {
+  const Obj* o = c.get();
+  if (!o || o->kind != ObjKind::Int) [[unlikely]]
+    raise(o ? errors::kTypeMismatch : errors::kNoValue, line);
+  return static_cast<const IntBox*>(o)->value;
+}
+
+// Text of a character or string cell: 12 when empty, 6 when it holds no text box.
+inline std::string_view text_of(const Cell& c, int line) {
+  const Obj* o = c.get();
+  if (!o || o->kind != ObjKind::Text) [[unlikely]]
+    raise(o ? errors::kTypeMismatch : errors::kNoValue, line);
+  return static_cast<const TextBox*>(o)->text;
+}
+
 class Run {
  public:
   Run(const Program& program, const RunOptions& options, tesmir::Frontend& frontend);
@@ -76,24 +93,13 @@ class Run {
   }
 
   // ---- operands
-  Cell& cell(const Operand& o) { return bases_[o.ref.v >> 30][o.ref.index()]; }
+  Cell& cell(CellRef r) { return bases_[r.v >> 30][r.index()]; }
+  Cell& cell(const Operand& o) { return cell(o.ref); }
   // The reference held (nullptr: no value / NIL; the NIL constant gives nullptr).
   Obj* value(const Operand& o) { return cell(o).get(); }
-  // Integer or boolean value: run-time error 12 when the cell is empty, 6 when it holds no
-  // integer box.
-  std::int32_t int_value(const Operand& o, int line) {
-    const Obj* v = cell(o).get();
-    if (!v || v->kind != ObjKind::Int) [[unlikely]]
-      raise(v ? errors::kTypeMismatch : errors::kNoValue, line);
-    return static_cast<const IntBox*>(v)->value;
-  }
-  // Text of a character or string operand: 12 when empty, 6 when it holds no text box.
-  std::string_view text_value(const Operand& o, int line) {
-    const Obj* v = cell(o).get();
-    if (!v || v->kind != ObjKind::Text) [[unlikely]]
-      raise(v ? errors::kTypeMismatch : errors::kNoValue, line);
-    return static_cast<const TextBox*>(v)->text;
-  }
+  // Integer or text of an operand (int_of / text_of).
+  std::int32_t int_value(const Operand& o, int line) { return int_of(cell(o), line); }
+  std::string_view text_value(const Operand& o, int line) { return text_of(cell(o), line); }
   // Copy of an operand into a cell, given the destination type: a constant by the destination
   // type (NIL empties), a variable or temporary by the general assignment.
   void assign(Cell& dst, std::string_view dst_type, const Operand& src, int line);
@@ -107,8 +113,6 @@ class Run {
   void show_variable(int line, std::string_view name, std::string_view type, const Obj* value);
 
  private:
-  friend struct RunLoop;
-
   struct Frame {
     const Step* resume = nullptr;  // caller's step after the call
     int module = 1;                // module of this activation
@@ -126,7 +130,6 @@ class Run {
   void report(const UnknownOperation& e);
   void report(const Interrupted& e);
   void error_report(std::string_view message, int line, bool show_window);
-  void close_data_files();
   void poll_stop(int line);
   void loop_enter(const Instr& in);
   void loop_exit(const Instr& in);
@@ -156,6 +159,7 @@ class Run {
   const Step* pc_ = nullptr;  // the step being run, when it may end the run
 
   bool trace_on_ = false;
+  std::string row_;       // a variable box's middle line, reused
   bool limited_ = false;  // simulate and not unlimited: loops are counted
   std::int32_t limit_ = 0;
   std::vector<std::int32_t> counters_;  // iteration counter of each loop depth (index = depth)

@@ -31,12 +31,6 @@ inline bool is_static_array(std::string_view type) {
 inline bool is_static_structure(std::string_view type) {
   return is_structure(type) && is_static(type);
 }
-inline bool is_dynamic_array(std::string_view type) {
-  return is_array(type) && !is_static(type);
-}
-inline bool is_dynamic_structure(std::string_view type) {
-  return is_structure(type) && !is_static(type);
-}
 
 // Bounds of an array type: the comma-separated numbers from its third character (a number too
 // large for 32 bits counts as 2147483647).

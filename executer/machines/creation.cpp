@@ -209,71 +209,54 @@ void open_header(Run& run, const Instr& in, const Text3& header, bool structures
     run.trace_begin(in.line, line);
 }
 
-void creer_pile(Run& run, const Instr& in) {
-  const Language l = run.language();
+// Fills a stack or a queue with the creation's values, cell by cell: `place` links each new cell
+// in (on top of the stack, at the tail of the queue).
+template <class Place>
+void fill_cells(Run& run, const Instr& in, const Text3& header, Place place) {
   const std::string_view element = pointer_element_type(in.op1.type);
   const std::vector<shape::Field> fields = element_fields(element);
-  const bool structures = shape::is_structure(element);
-  Memory& memory = run.memory();
-  Cell& stack = run.cell(in.op1);
-
-  open_header(run, in, kStackHeader, structures);
-  ListCell* below = nullptr;
-  auto push = [&](ListCell* cell) {
-    memory.set(cell->next_cell, below);
-    memory.set(stack, cell);
-    below = cell;
-  };
+  open_header(run, in, header, shape::is_structure(element));
   for_each_element(
       in, element, fields,
       [&](const Operand& value) {
         ListCell* cell = run.objects().new_list_cell();
         run.assign(cell->value, element, value, in.line);
-        push(cell);
+        place(cell);
         if (run.trace_on())
-          run.trace_more(machine::entry(" --> ", cell->value.get(), element.front(), l));
+          run.trace_more(
+              machine::entry(" --> ", cell->value.get(), element.front(), run.language()));
       },
       [&](const Item& item) {
         ListCell* cell = run.objects().new_list_cell();
         store_item(run, in, cell->value, element, fields, item, "  ");
-        push(cell);
+        place(cell);
       });
-  if (!below) memory.clear(stack);
   run.trace_end();
 }
 
-void creer_file(Run& run, const Instr& in) {
-  const Language l = run.language();
-  const std::string_view element = pointer_element_type(in.op1.type);
-  const std::vector<shape::Field> fields = element_fields(element);
-  const bool structures = shape::is_structure(element);
+void creer_pile(Run& run, const Instr& in) {
   Memory& memory = run.memory();
+  Cell& stack = run.cell(in.op1);
+  ListCell* below = nullptr;
+  fill_cells(run, in, kStackHeader, [&](ListCell* cell) {
+    memory.set(cell->next_cell, below);
+    memory.set(stack, cell);
+    below = cell;
+  });
+  if (!below) memory.clear(stack);
+}
 
+void creer_file(Run& run, const Instr& in) {
+  Memory& memory = run.memory();
   QueueDesc* q = run.objects().new_queue();
   memory.set(run.cell(in.op1), q);
-  open_header(run, in, kQueueHeader, structures);
-  auto enqueue = [&](ListCell* cell) {
+  fill_cells(run, in, kQueueHeader, [&](ListCell* cell) {
     if (q->head.empty())
       memory.set(q->head, cell);
     else
       memory.set(static_cast<ListCell*>(q->tail.get())->next_cell, cell);
     memory.set(q->tail, cell);
-  };
-  for_each_element(
-      in, element, fields,
-      [&](const Operand& value) {
-        ListCell* cell = run.objects().new_list_cell();
-        run.assign(cell->value, element, value, in.line);
-        enqueue(cell);
-        if (run.trace_on())
-          run.trace_more(machine::entry(" --> ", cell->value.get(), element.front(), l));
-      },
-      [&](const Item& item) {
-        ListCell* cell = run.objects().new_list_cell();
-        store_item(run, in, cell->value, element, fields, item, "  ");
-        enqueue(cell);
-      });
-  run.trace_end();
+  });
 }
 
 // ---- search trees

@@ -1,5 +1,7 @@
 #include "executer/machines/display.h"
 
+#include <charconv>
+
 #include "common/arabic_name.h"
 #include "executer/interpreter/value_words.h"
 
@@ -67,11 +69,15 @@ std::size_t display_width(std::string_view text) {
   return n;
 }
 
-std::string right_aligned(std::string_view text, std::size_t w) {
+void append_right_aligned(std::string& out, std::string_view text, std::size_t w) {
   const std::size_t width = display_width(text);
+  if (width < w) out.append(w - width, ' ');
+  out += text;
+}
+
+std::string right_aligned(std::string_view text, std::size_t w) {
   std::string s;
-  if (width < w) s.assign(w - width, ' ');
-  s += text;
+  append_right_aligned(s, text, w);
   return s;
 }
 
@@ -96,24 +102,69 @@ std::string_view no_value_word(Language language) {
   return kNoValue[language];
 }
 
-std::string value_text(const ShownValue& v, Language language) {
+void append_value_text(std::string& out, const ShownValue& v, Language language) {
+  char digits[16];
+  auto number = [&](std::int32_t n) {
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+  };
   switch (v.kind) {
     case ShownValue::Kind::Empty:
-      return std::string(kNoValue[language]);
+      out += kNoValue[language];
+      return;
     case ShownValue::Kind::Integer:
-      return std::to_string(v.integer);
+      number(v.integer);
+      return;
     case ShownValue::Kind::Boolean:
-      return std::string(v.integer != 0 ? kTrue[language] : kFalse[language]);
+      out += v.integer != 0 ? kTrue[language] : kFalse[language];
+      return;
     case ShownValue::Kind::Text:
-      return std::string(v.text);
+      out += v.text;
+      return;
     case ShownValue::Kind::Pointer:
-      return v.address == 0 ? std::string(kNil) : address_text(v.address);
+      if (v.address == 0)
+        out += kNil;
+      else
+        number(static_cast<std::int32_t>(static_cast<std::uint32_t>(v.address)));
+      return;
   }
-  return {};
+}
+
+std::string value_text(const ShownValue& v, Language language) {
+  std::string s;
+  append_value_text(s, v, language);
+  return s;
+}
+
+namespace {
+constexpr std::string_view kVariableBoxFrame = "                         +------------+";
+}  // namespace
+
+std::string_view variable_box_frame() {
+  return kVariableBoxFrame;
+}
+
+void append_variable_box_row(std::string& out, std::string_view name, const ShownValue& value,
+                             Language language) {
+  append_right_aligned(out, name, 20);
+  out += "     |";
+  if (value.kind == ShownValue::Kind::Integer) {  // most boxes: digits are one column each
+    char digits[16];
+    const auto n = static_cast<std::size_t>(
+        std::to_chars(digits, digits + sizeof digits, value.integer).ptr - digits);
+    if (n < 12) out.append(12 - n, ' ');
+    out.append(digits, n);
+  } else if (value.kind == ShownValue::Kind::Text) {
+    append_right_aligned(out, value.text, 12);
+  } else {
+    std::string text;
+    append_value_text(text, value, language);
+    append_right_aligned(out, text, 12);
+  }
+  out += '|';
 }
 
 void variable_box(Lines& out, std::string_view name, std::string_view value) {
-  const std::string frame = spaces(25) + "+" + std::string(12, '-') + "+";
+  const std::string frame(kVariableBoxFrame);
   out.push_back(frame);
   out.push_back(right_aligned(name, 20) + spaces(5) + "|" + right_aligned(value, 12) + "|");
   out.push_back(frame);

@@ -41,6 +41,7 @@ std::size_t display_width(std::string_view text);
 
 // Text right-aligned in w columns; a longer text is returned whole.
 std::string right_aligned(std::string_view text, std::size_t w);
+void append_right_aligned(std::string& out, std::string_view text, std::size_t w);
 
 // A printed address: the low 32 bits as a signed decimal number.
 std::string address_text(std::int64_t printed);
@@ -52,6 +53,7 @@ std::string display_name(std::string_view name, tesmir::Language language);
 // Plain form of a value (variable box, content lines, value lines): integer, truth word,
 // text, "NIL" or the address. An empty slot gives the field-without-value word.
 std::string value_text(const ShownValue& v, tesmir::Language language);
+void append_value_text(std::string& out, const ShownValue& v, tesmir::Language language);
 
 // Words of the drawings.
 std::string_view true_word(tesmir::Language language);
@@ -71,6 +73,11 @@ using Lines = std::vector<std::string>;
 
 // Variable box: three lines, `value` already written (see value_text).
 void variable_box(Lines& out, std::string_view name, std::string_view value);
+// Its first and last line, and its middle line appended to `out` (the trace writes a box
+// straight from these, without building its lines).
+std::string_view variable_box_frame();
+void append_variable_box_row(std::string& out, std::string_view name, const ShownValue& value,
+                             tesmir::Language language);
 
 // Content lines of a structure or file header at `address`.
 void content_lines(Lines& out, std::int64_t address, std::span<const ShownField> fields,

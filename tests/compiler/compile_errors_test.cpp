@@ -1,12 +1,12 @@
 // One table of syntax and semantic errors: snippet, kind, number, line where the compiler stops.
 #include <gtest/gtest.h>
 
-#include "tests/compiler/compile_helper.h"
+#include "tests/support/compile_helper.h"
 
 namespace ormel {
 namespace {
 
-using testing::compile_text;
+using testing_support::compile_text;
 
 struct ErrorCase {
   const char* source;

@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "common/text_file.h"
-#include "tests/compiler/compile_helper.h"
+#include "tests/support/compile_helper.h"
 
 namespace ormel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::compile_in;
-using testing::TempDir;
+using testing_support::compile_in;
+using testing_support::TempDir;
 
 const char* const kSource =
     "SOIT G UN ENTIER; P UNE ACTION;\n"

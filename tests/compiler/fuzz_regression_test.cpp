@@ -6,19 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/compiler/compile_helper.h"
+#include "tests/support/compile_helper.h"
+#include "tests/support/files.h"
 
 namespace ormel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using ormel::testing_support::slurp;
 
 std::vector<fs::path> files_in(const fs::path& dir) {
   std::vector<fs::path> files;
@@ -32,7 +27,7 @@ TEST(FuzzRegression, SeedsCompile) {
   const auto seeds = files_in(fs::path(TESMIR_TEST_DATA) / "fuzz" / "corpus" / "compiler");
   ASSERT_FALSE(seeds.empty());
   for (const fs::path& seed : seeds) {
-    const auto outcome = testing::compile_text(slurp(seed));
+    const auto outcome = testing_support::compile_text(slurp(seed));
     EXPECT_FALSE(outcome.error) << seed << ": error " << outcome.error->number << " line "
                                 << outcome.line;
   }
@@ -45,7 +40,7 @@ TEST(FuzzRegression, FormerCrashesEndInTheirOutcome) {
     const std::string text = slurp(file);
     const size_t end = text.find('\n');
     const std::string expected = text.substr(0, end);
-    const auto outcome = testing::compile_text(text.substr(end + 1));
+    const auto outcome = testing_support::compile_text(text.substr(end + 1));
     std::string actual = "ok";
     if (outcome.error) {
       const char kind = outcome.error->kind == ErrorKind::Lexical  ? 'L'

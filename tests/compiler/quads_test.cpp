@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "executer/compiler/quad_listing.h"
-#include "tests/compiler/compile_helper.h"
+#include "tests/support/compile_helper.h"
 
 namespace ormel {
 namespace {
 
-using testing::compile_text;
+using testing_support::compile_text;
 
 // Blanks collapsed, so that expectations read as plain rows.
 std::string normalized(const std::string& text) {

@@ -2,12 +2,12 @@
 // capacity at its exact limit.
 #include <gtest/gtest.h>
 
-#include "tests/compiler/compile_helper.h"
+#include "tests/support/compile_helper.h"
 
 namespace ormel {
 namespace {
 
-using testing::compile_text;
+using testing_support::compile_text;
 
 struct TypeCase {
   const char* declaration;  // declares X

@@ -14,16 +14,12 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using ormel::testing_support::slurp;
 
 // The executer of the same build tree: <build>/tests/interpreter_tests -> <build>/executer.
 fs::path executer_path() {

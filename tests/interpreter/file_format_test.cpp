@@ -12,18 +12,13 @@
 #include <vector>
 
 #include "executer/interpreter/file_slots.h"
+#include "tests/support/files.h"
 
 namespace ormel::files {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using ormel::testing_support::slurp;
 
 void spit(const fs::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary);

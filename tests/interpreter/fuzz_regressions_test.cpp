@@ -10,18 +10,13 @@
 #include "executer/compiler/compiler.h"
 #include "executer/interpreter/run.h"
 #include "tests/support/fake_frontend.h"
+#include "tests/support/files.h"
 
 namespace ormel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using ormel::testing_support::slurp;
 
 struct EdgeCase {
   const char* name;

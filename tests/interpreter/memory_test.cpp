@@ -127,8 +127,10 @@ TEST(ObjectStore, LongChainsAreFreedWithoutRecursion) {
 }
 
 TEST(ObjectStore, CyclesAreFreedWithTheMemory) {
-  // Left to the end of the run: ~Memory frees them (the sanitizer build checks for leaks).
+  // Counts cannot free a cycle: it stays alive, counted, until ~Memory frees it (the sanitizer
+  // build checks for leaks).
   Memory m;
+  const auto base = m.live_bytes();
   Cell a;
   BiCell* x = m.objects().new_bi_cell();
   BiCell* y = m.objects().new_bi_cell();
@@ -137,6 +139,10 @@ TEST(ObjectStore, CyclesAreFreedWithTheMemory) {
   m.store_text(y->value, std::string(100, 's'));
   m.set(a, x);
   m.clear(a);
+  EXPECT_GE(m.live_bytes(), base + 100);
+  EXPECT_EQ(x->next_cell.get(), y);
+  EXPECT_EQ(y->left.get(), x);
+  EXPECT_EQ(static_cast<const TextBox*>(y->value.get())->text, std::string(100, 's'));
 }
 
 TEST(ObjectStore, ArrayTooLargeForTheBudgetIsRefused) {

@@ -9,20 +9,15 @@
 #include <sstream>
 
 #include "tests/support/fake_frontend.h"
+#include "tests/support/files.h"
 
 namespace ormel {
 namespace {
 
 namespace fs = std::filesystem;
+using ormel::testing_support::slurp;
 using tesmir::Language;
 using testing_support::FakeFrontend;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A program built by hand, module by module.
 class Builder {

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "executer/shell/data_input_window.h"
-#include "modal_driver.h"
+#include "tests/support/modal_driver.h"
 
 using ormel::TForm4;
+using ormel::testing_support::child;
+using ormel::testing_support::when_modal;
 using tesmir::Language;
-using tesmir_test::child;
-using tesmir_test::when_modal;
 
 namespace {
 

@@ -19,12 +19,12 @@
 
 #include "executer/shell/command_line.h"
 #include "executer/shell/qt_frontend.h"
-#include "modal_driver.h"
+#include "tests/support/modal_driver.h"
 
 using ormel::ExecuterWindows;
 using ormel::QtFrontend;
-using tesmir_test::child;
-using tesmir_test::when_modal;
+using ormel::testing_support::child;
+using ormel::testing_support::when_modal;
 
 namespace {
 

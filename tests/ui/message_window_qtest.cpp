@@ -8,15 +8,15 @@
 #include <array>
 
 #include "common/ui/message_window.h"
-#include "modal_driver.h"
+#include "tests/support/modal_driver.h"
 
+using ormel::testing_support::child;
+using ormel::testing_support::press_key;
+using ormel::testing_support::when_modal;
 using tesmir::Answer;
 using tesmir::Language;
 using tesmir::MessageKind;
 using tesmir::TForm_messagedlg;
-using tesmir_test::child;
-using tesmir_test::press_key;
-using tesmir_test::when_modal;
 
 namespace {
 

@@ -18,10 +18,11 @@
 
 #include "executer/shell/command_line.h"
 #include "executer/shell/qt_frontend.h"
-#include "modal_driver.h"
+#include "tests/support/modal_driver.h"
 
 using ormel::ExecuterWindows;
-using tesmir_test::child;
+using ormel::testing_support::child;
+using ormel::testing_support::ModalScript;
 
 namespace {
 
@@ -79,47 +80,6 @@ ormel::CommandLine command_line(const QString& source, const QString& simulate,
 QString memo_text(ExecuterWindows& windows) {
   return child<QPlainTextEdit>(&windows.screen, "Memo1")->toPlainText();
 }
-
-// Answers the modal windows of a run in the order a test expects them. Any other window that
-// opens is noted and closed, so that a run on a wrong path fails its test instead of hanging it.
-class ModalScript : public QObject {
- public:
-  using Act = std::function<void(QWidget*)>;
-
-  ModalScript() {
-    connect(&poll_, &QTimer::timeout, this, &ModalScript::poll);
-    poll_.start(10);
-  }
-
-  void then(const char* window, Act act) { steps_.push_back({QString::fromLatin1(window), act}); }
-
-  // Windows shown that no step expected, and steps whose window never came.
-  QStringList unexpected() const { return unexpected_; }
-  int steps_left() const { return static_cast<int>(steps_.size()); }
-
- private:
-  struct Step {
-    QString window;
-    Act act;
-  };
-
-  void poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    if (!steps_.empty() && modal->objectName() == steps_.front().window) {
-      const Step step = steps_.front();
-      steps_.erase(steps_.begin());
-      step.act(modal);
-      return;
-    }
-    unexpected_ << modal->objectName();
-    modal->close();
-  }
-
-  QTimer poll_;
-  std::vector<Step> steps_;
-  QStringList unexpected_;
-};
 
 // What a message window showed before it was answered with OK.
 struct MessageSeen {

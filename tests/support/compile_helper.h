@@ -9,7 +9,7 @@
 #include "executer/compiler/compiler.h"
 #include "executer/compiler/program.h"
 
-namespace ormel::testing {
+namespace ormel::testing_support {
 
 class TempDir {
  public:
@@ -51,4 +51,4 @@ inline Outcome compile_text(const std::string& source) {
   return compile_in(dir.dir(), source);
 }
 
-}  // namespace ormel::testing
+}  // namespace ormel::testing_support
