@@ -103,7 +103,7 @@ ALGORITHM
   recorded=$(tr -d '\r\n' <"$root/Qv_Tmp/Dernier_fichier.txt")
   [ "$recorded" = "$work/essai.alg" ] || fail "last-file record holds '$recorded'"
   dialog_shot ctrl+f "^Recherche de textes$" TForm_recherche_fr
-  dialog_shot ctrl+l "Aller . la ligne$" TAllerLigneDlg_fr
+  dialog_shot ctrl+l "Aller.*la ligne$" TAllerLigneDlg_fr
   stop_editor
 
   # English: Enter on the language window's default choice; the same windows in English.
