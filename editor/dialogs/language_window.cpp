@@ -88,6 +88,8 @@ TForm_langage::TForm_langage(QWidget* parent) : QDialog(parent) {
     item_column->addWidget(item);
   }
   items_->button(0)->setChecked(true);
+  // The choice has the focus: the arrows move it, Enter confirms it.
+  items_->button(0)->setFocus();
 
   BitBtn1 =
       new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);

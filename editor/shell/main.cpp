@@ -13,16 +13,6 @@
 
 namespace {
 
-using tesmir::editor::InterfaceLanguage;
-
-// Until the language window is part of the road, an optional first argument "An" or "Fr"
-// chooses the interface language; French otherwise.
-InterfaceLanguage language_from_arguments(const QStringList& arguments) {
-  if (arguments.size() > 1 && arguments.at(1) == QLatin1String("An"))
-    return InterfaceLanguage::English;
-  return InterfaceLanguage::French;
-}
-
 int report_missing_root(const tesmir::editor::InstallRootMissing& missing) {
   const QString text = QStringLiteral("Chemin.txt introuvable / Chemin.txt not found\r%1$%2")
                            .arg(QString::fromStdString(missing.current_folder.string()),
@@ -36,7 +26,7 @@ int report_missing_root(const tesmir::editor::InstallRootMissing& missing) {
   return 1;
 }
 
-int run(QApplication& app) {
+int run() {
   namespace fs = std::filesystem;
   const auto found = tesmir::editor::find_install_root(
       fs::current_path(), fs::path(QCoreApplication::applicationFilePath().toStdString()));
@@ -47,7 +37,6 @@ int run(QApplication& app) {
 
   tesmir::editor::EditorContext context;
   context.InstallRoot = QString::fromStdString(root.root);
-  context.language = language_from_arguments(app.arguments());
   QDir().mkpath(context.path("Qv_Tmp"));
 
   tesmir::editor::WindowSet windows(context);
@@ -59,7 +48,7 @@ int run(QApplication& app) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   try {
-    return run(app);
+    return run();
   } catch (const std::exception& error) {
     std::cerr << "tesmir2_AFE: " << error.what() << '\n';
     return 1;

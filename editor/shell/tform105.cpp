@@ -19,6 +19,14 @@
 
 #include "common/ui/fonts.h"
 #include "common/ui/tcolor.h"
+#include "editor/dialogs/background_colour_dialog.h"
+#include "editor/dialogs/font_size_dialog.h"
+#include "editor/dialogs/go_to_line_dialog.h"
+#include "editor/dialogs/indentation_options_dialog.h"
+#include "editor/dialogs/pencil_colour_dialog.h"
+#include "editor/dialogs/replace_dialog.h"
+#include "editor/dialogs/search_dialog.h"
+#include "editor/dialogs/simulation_options_dialog.h"
 #include "editor/shell/scintilla_area.h"
 #include "editor/shell/scintilla_editing_area.h"
 #include "editor/shell/tform105_texts.h"
@@ -612,30 +620,42 @@ void TForm105::Toutselectionner1Click() {
   SynEdit1->selectAll();
 }
 
-// The small dialogs are opened here once they exist.
 void TForm105::Chercher1Click() {
   note("Chercher1Click");
+  if (dialogs_.search) dialogs_.search->search(services_, *editing_area_);
 }
 void TForm105::Remplacer1Click() {
   note("Remplacer1Click");
+  if (dialogs_.replace) dialogs_.replace->replace(services_, *editing_area_);
 }
 void TForm105::Allerlaligne1Click() {
   note("Allerlaligne1Click");
+  if (dialogs_.go_to_line) dialogs_.go_to_line->go_to_line(services_, *editing_area_);
 }
 void TForm105::SpeedButton7Click() {
   note("SpeedButton7Click");
+  if (dialogs_.pencil_colour)
+    dialogs_.pencil_colour->pencil_colour(services_, *editing_area_, context_.options);
 }
 void TForm105::SpeedButton8Click() {
   note("SpeedButton8Click");
+  if (dialogs_.background_colour)
+    dialogs_.background_colour->background_colour(services_, *editing_area_, context_.options);
 }
 void TForm105::SpeedButton9Click() {
   note("SpeedButton9Click");
+  if (dialogs_.font_size)
+    dialogs_.font_size->font_size(services_, *editing_area_, context_.options);
 }
 void TForm105::BitBtn5Click() {
   note("BitBtn5Click");
+  if (dialogs_.indentation_options)
+    dialogs_.indentation_options->indentation_options(services_, context_.options);
 }
 void TForm105::BitBtn6Click() {
   note("BitBtn6Click");
+  if (dialogs_.simulation_options)
+    dialogs_.simulation_options->simulation_options(services_, context_.options);
 }
 
 // "E" and "F" open the colour dialogs, as the background and pencil buttons do.

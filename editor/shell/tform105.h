@@ -12,6 +12,7 @@
 
 #include "editor/shell/editor_context.h"
 #include "editor/shell/editor_services.h"
+#include "editor/shell/small_dialogs.h"
 
 class QAction;
 class QLabel;
@@ -35,6 +36,9 @@ class TForm105 : public QDialog {
 
   // French texts are the built ones; English replaces them. Run once, before the window shows.
   void set_captions(InterfaceLanguage language);
+
+  // The small dialogs its menu items and buttons open.
+  void set_dialogs(const SmallDialogs& dialogs) { dialogs_ = dialogs; }
 
   ScintillaArea* editor() const { return SynEdit1; }
   EditingArea& editing_area() const { return *editing_area_; }
@@ -142,6 +146,7 @@ class TForm105 : public QDialog {
   std::unique_ptr<EditingArea> editing_area_;
   QString CurrentFileName;
   bool forced_modified_ = false;
+  SmallDialogs dialogs_;
 
  public:
   // Controls, named as the window names them (objectNames are the same).

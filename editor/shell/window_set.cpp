@@ -1,54 +1,138 @@
 #include "editor/shell/window_set.h"
 
 #include "common/ui/message_window.h"
+#include "editor/dialogs/about_box.h"
+#include "editor/dialogs/background_colour_dialog.h"
+#include "editor/dialogs/font_size_dialog.h"
+#include "editor/dialogs/go_to_line_dialog.h"
+#include "editor/dialogs/indentation_options_dialog.h"
+#include "editor/dialogs/information_box.h"
+#include "editor/dialogs/language_window.h"
+#include "editor/dialogs/pencil_colour_dialog.h"
+#include "editor/dialogs/presentation_screen.h"
+#include "editor/dialogs/replace_dialog.h"
+#include "editor/dialogs/search_dialog.h"
+#include "editor/dialogs/simulation_options_dialog.h"
+#include "editor/dialogs/start_screen.h"
 #include "editor/shell/tform105.h"
 
 namespace tesmir::editor {
 
+namespace {
+
+template <typename T>
+std::unique_ptr<T> named(std::unique_ptr<T> window, const char* name) {
+  window->setObjectName(QString::fromLatin1(name));
+  return window;
+}
+
+}  // namespace
+
 WindowSet::WindowSet(EditorContext& context) : context_(context) {
+  create_windows();
+}
+
+WindowSet::WindowSet(EditorContext& context, EditorServices& services)
+    : context_(context), services_used_(&services) {
+  create_windows();
+}
+
+void WindowSet::create_windows() {
   // Windows still to be written are empty windows with their names until then.
-  TForm_langage_ = placeholder("TForm_langage");
+  TForm_langage_ = std::make_unique<TForm_langage>();
+  windows_.push_back(TForm_langage_.get());
   TForm_renommer_ = placeholder("TForm_renommer");
-  TForm_messagedlg_ = std::make_unique<TForm_messagedlg>(context.path("Qv_editeur"));
+  TForm_messagedlg_ = std::make_unique<TForm_messagedlg>(context_.path("Qv_editeur"));
   TForm_messagedlg_->setObjectName(QStringLiteral("TForm_messagedlg"));
   TForm_messagedlg_->set_red_error_picture(true);
   windows_.push_back(TForm_messagedlg_.get());
-  services_ = std::make_unique<RealEditorServices>(context, *TForm_messagedlg_);
-  TForm_messagebox_ = placeholder("TForm_messagebox");
-  Tform1_ = placeholder("Tform1");
-  Tform600_ = placeholder("Tform600");
-  TForm105_ = std::make_unique<TForm105>(context, *services_);
+  services_ = std::make_unique<RealEditorServices>(context_, *TForm_messagedlg_);
+  if (services_used_ == nullptr) services_used_ = services_.get();
+  TForm_messagebox_ = std::make_unique<TForm_messagebox>(context_.InstallRoot);
+  windows_.push_back(TForm_messagebox_.get());
+  Tform1_ = std::make_unique<Tform1>(context_.InstallRoot);
+  windows_.push_back(Tform1_.get());
+  Tform600_ = std::make_unique<Tform600>(context_.InstallRoot);
+  windows_.push_back(Tform600_.get());
+  TForm105_ = std::make_unique<TForm105>(context_, *services_used_);
   windows_.push_back(TForm105_.get());
   TForm105_arabic_ = placeholder("TForm105_arabic");
   Tform6_ = placeholder("Tform6");
-  TAllerLigneDlg_ = placeholder("TAllerLigneDlg");
+  TAllerLigneDlg_ = std::make_unique<TAllerLigneDlg>();
+  windows_.push_back(TAllerLigneDlg_.get());
   TForm4_ = placeholder("TForm4");
   TForm7_ = placeholder("TForm7");
-  TForm3001_ = placeholder("TForm3001");
-  TForm3002_ = placeholder("TForm3002");
-  TForm8_ = placeholder("TForm8");
-  TForm2_ = placeholder("TForm2");
-  TForm5_ = placeholder("TForm5");
-  TForm3_ = placeholder("TForm3");
+  TForm3001_ = std::make_unique<TForm3001>();
+  windows_.push_back(TForm3001_.get());
+  TForm3002_ = std::make_unique<TForm3002>();
+  windows_.push_back(TForm3002_.get());
+  TForm8_ = std::make_unique<TForm8>();
+  windows_.push_back(TForm8_.get());
+  TForm2_ = std::make_unique<TForm2>();
+  windows_.push_back(TForm2_.get());
+  TForm5_ = std::make_unique<TForm5>();
+  windows_.push_back(TForm5_.get());
+  TForm3_ = std::make_unique<TForm3>();
+  windows_.push_back(TForm3_.get());
   TForm_imprimer_arabe_ = placeholder("TForm_imprimer_arabe");
   TForm_conversion_ = placeholder("TForm_conversion");
   TForm_choix_langage_ = placeholder("TForm_choix_langage");
-  TForm_recherche_ = placeholder("TForm_recherche");
-  TForm_remplacer_ = placeholder("TForm_remplacer");
+  TForm_recherche_ = std::make_unique<TForm_recherche>();
+  windows_.push_back(TForm_recherche_.get());
+  TForm_remplacer_ = std::make_unique<TForm_remplacer>();
+  windows_.push_back(TForm_remplacer_.get());
+  connect_road();
 }
 
 WindowSet::~WindowSet() = default;
 
 std::unique_ptr<QDialog> WindowSet::placeholder(const char* name) {
-  auto window = std::make_unique<QDialog>();
-  window->setObjectName(QString::fromLatin1(name));
+  auto window = named(std::make_unique<QDialog>(), name);
   windows_.push_back(window.get());
   return window;
 }
 
+void WindowSet::connect_road() {
+  TForm_langage_->set_start_screen(*services_used_, *Tform1_);
+  TForm_langage_->on_language_chosen = [this](InterfaceLanguage language) {
+    set_language(language);
+  };
+  Tform1_->set_screens(*Tform600_, *TForm2_);
+  Tform600_->show_editing_window = [this] {
+    if (context_.language == InterfaceLanguage::Arabic)
+      services_used_->exec(*TForm105_arabic_);
+    else
+      services_used_->exec(*TForm105_);
+  };
+  TForm105_->set_dialogs({.search = TForm_recherche_.get(),
+                          .replace = TForm_remplacer_.get(),
+                          .go_to_line = TAllerLigneDlg_.get(),
+                          .pencil_colour = TForm3002_.get(),
+                          .background_colour = TForm3001_.get(),
+                          .font_size = TForm8_.get(),
+                          .indentation_options = TForm5_.get(),
+                          .simulation_options = TForm3_.get()});
+}
+
+void WindowSet::set_language(InterfaceLanguage language) {
+  context_.language = language;
+  TForm_messagebox_->set_language(language);
+  Tform1_->set_language(language);
+  Tform600_->set_language(language);
+  TForm105_->set_captions(language);
+  TAllerLigneDlg_->set_language(language);
+  TForm3001_->set_language(language);
+  TForm3002_->set_language(language);
+  TForm8_->set_language(language);
+  TForm2_->set_language(language);
+  TForm5_->set_language(language);
+  TForm3_->set_language(language);
+  TForm_recherche_->set_language(language);
+  TForm_remplacer_->set_language(language);
+}
+
 int WindowSet::start() {
-  TForm105_->set_captions(context_.language);
-  services_->exec(*TForm105_);
+  services_used_->exec(*TForm_langage_);
   return 0;
 }
 

@@ -15,51 +15,74 @@ class TForm_messagedlg;
 
 namespace tesmir::editor {
 
+class TAllerLigneDlg;
 class TForm105;
+class TForm2;
+class TForm3;
+class TForm3001;
+class TForm3002;
+class TForm5;
+class TForm8;
+class TForm_langage;
+class TForm_messagebox;
+class TForm_recherche;
+class TForm_remplacer;
+class Tform1;
+class Tform600;
 
 class WindowSet {
  public:
   explicit WindowSet(EditorContext& context);
+  // Every window answered by the given services instead of the real ones (window tests).
+  WindowSet(EditorContext& context, EditorServices& services);
   ~WindowSet();
 
   // The windows in creation order.
   const std::vector<QWidget*>& windows() const { return windows_; }
   TForm105& editing_window() const { return *TForm105_; }
-  EditorServices& services() const { return *services_; }
+  EditorServices& services() const { return *services_used_; }
+  TForm_langage& language_window() const { return *TForm_langage_; }
 
-  // Shows the first window of the road and returns when the editor ends. For now the road
-  // starts at the editing window of the context's language (the language window comes here).
+  // The chosen interface language, for the started programs, the message boxes and the
+  // captions of every window. Run once, before any other window shows.
+  void set_language(InterfaceLanguage language);
+
+  // Shows the language window and returns when it closes, which ends the editor: the road
+  // goes from there through the start and presentation screens to the editing window.
   int start();
 
  private:
+  void create_windows();
+  void connect_road();
   std::unique_ptr<QDialog> placeholder(const char* name);
 
   EditorContext& context_;
   std::vector<QWidget*> windows_;
-  std::unique_ptr<QDialog> TForm_langage_;
+  std::unique_ptr<TForm_langage> TForm_langage_;
   std::unique_ptr<QDialog> TForm_renommer_;
   std::unique_ptr<TForm_messagedlg> TForm_messagedlg_;
   std::unique_ptr<RealEditorServices> services_;
-  std::unique_ptr<QDialog> TForm_messagebox_;
-  std::unique_ptr<QDialog> Tform1_;
-  std::unique_ptr<QDialog> Tform600_;
+  EditorServices* services_used_ = nullptr;
+  std::unique_ptr<TForm_messagebox> TForm_messagebox_;
+  std::unique_ptr<Tform1> Tform1_;
+  std::unique_ptr<Tform600> Tform600_;
   std::unique_ptr<TForm105> TForm105_;
   std::unique_ptr<QDialog> TForm105_arabic_;
   std::unique_ptr<QDialog> Tform6_;
-  std::unique_ptr<QDialog> TAllerLigneDlg_;
+  std::unique_ptr<TAllerLigneDlg> TAllerLigneDlg_;
   std::unique_ptr<QDialog> TForm4_;
   std::unique_ptr<QDialog> TForm7_;
-  std::unique_ptr<QDialog> TForm3001_;
-  std::unique_ptr<QDialog> TForm3002_;
-  std::unique_ptr<QDialog> TForm8_;
-  std::unique_ptr<QDialog> TForm2_;
-  std::unique_ptr<QDialog> TForm5_;
-  std::unique_ptr<QDialog> TForm3_;
+  std::unique_ptr<TForm3001> TForm3001_;
+  std::unique_ptr<TForm3002> TForm3002_;
+  std::unique_ptr<TForm8> TForm8_;
+  std::unique_ptr<TForm2> TForm2_;
+  std::unique_ptr<TForm5> TForm5_;
+  std::unique_ptr<TForm3> TForm3_;
   std::unique_ptr<QDialog> TForm_imprimer_arabe_;
   std::unique_ptr<QDialog> TForm_conversion_;
   std::unique_ptr<QDialog> TForm_choix_langage_;
-  std::unique_ptr<QDialog> TForm_recherche_;
-  std::unique_ptr<QDialog> TForm_remplacer_;
+  std::unique_ptr<TForm_recherche> TForm_recherche_;
+  std::unique_ptr<TForm_remplacer> TForm_remplacer_;
 };
 
 }  // namespace tesmir::editor

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the build tree into a fresh folder, starts the installed editor under Xvfb from
-# another folder, types a short algorithm, saves it with Ctrl+S through the save dialog and
-# compares the saved bytes (UTF-8, CR LF). Screenshots of the editing window in French and
-# English are left in the screenshots folder for a reviewer (they are not checked).
+# Installs the build tree into a fresh folder and starts the installed editor under Xvfb from
+# another folder, as a person would: the language window, French, the start and presentation
+# screens, then the editing window, where it types a short algorithm, saves it with Ctrl+S
+# through the save dialog and compares the saved bytes (UTF-8, CR LF). English and Arabic go
+# the same road. Screenshots of every window reached in each language are left in the
+# screenshots folder for a reviewer (they are not checked).
 # Usage: editor_saves_with_ctrl_s.sh BUILD_DIR SCREENSHOT_DIR
 set -uo pipefail
 
@@ -16,8 +18,8 @@ if [ "${1:-}" = "--inside" ]; then
   setxkbmap fr 2>/dev/null || echo "setxkbmap fr failed: keeping the server's keyboard" >&2
   export QT_QPA_PLATFORM=xcb
 
-  start_editor() {  # language code; from a folder that is not the editor's
-    (cd "$work" && exec "$root/Qv_editeur/tesmir2_AFE" "$1") >"$work/editor-$1.log" 2>&1 &
+  start_editor() {  # log name; from a folder that is not the editor's, without argument
+    (cd "$work" && exec "$root/Qv_editeur/tesmir2_AFE") >"$work/editor-$1.log" 2>&1 &
     pid=$!
   }
   wait_window() {  # title pattern
@@ -26,14 +28,45 @@ if [ "${1:-}" = "--inside" ]; then
     [ -n "$id" ] || fail "no window named '$1'"
     echo "$id"
   }
+  shot() {  # file name; the window has had time to paint
+    sleep 1
+    import -window root "$shots/$1.png"
+  }
+  # Closing each window in turn goes back along the road; closing the language window ends.
   stop_editor() {
-    xdotool key --clearmodifiers alt+F4 2>/dev/null
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+    for _ in $(seq 8); do
+      kill -0 "$pid" 2>/dev/null || return 0
+      xdotool key --clearmodifiers alt+F4 2>/dev/null
+      for _ in $(seq 10); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+    done
     kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+    fail "the editor did not end when its windows were closed"
+  }
+  # Language window (moves: arrow presses from English), start screen, presentation screen.
+  road() {  # suffix, moves, start screen title, presentation title
+    wait_window "^TESMIR$" >/dev/null
+    shot "TForm_langage_$1"
+    for _ in $(seq "$2"); do xdotool key Down; done
+    xdotool key Return
+    wait_window "$3" >/dev/null
+    shot "Tform1_$1"
+    xdotool key Return
+    wait_window "$4" >/dev/null
+    shot "Tform600_$1"
+    xdotool key Return
+  }
+  # A small dialog of the editing window: its picture, then Escape.
+  dialog_shot() {  # keys, title pattern, file name
+    xdotool key --clearmodifiers "$1"
+    wait_window "$2" >/dev/null
+    shot "$3"
+    xdotool key Escape
+    sleep 0.5
   }
 
   # French: type and save.
-  start_editor Fr
+  start_editor fr
+  road fr 1 "^T  E  S  M  I  R   II  AFE .*2023$" "apprendre les structures de donn"
   win=$(wait_window "^Editeur de texte pour T E S M I R - II \+$")
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -69,15 +102,25 @@ ALGORITHM
   [ "$expected" = "$actual" ] || { od -c "$work/essai.alg" >&2; fail "saved bytes differ"; }
   recorded=$(tr -d '\r\n' <"$root/Qv_Tmp/Dernier_fichier.txt")
   [ "$recorded" = "$work/essai.alg" ] || fail "last-file record holds '$recorded'"
+  dialog_shot ctrl+f "^Recherche de textes$" TForm_recherche_fr
+  dialog_shot ctrl+l "Aller.*la ligne$" TAllerLigneDlg_fr
   stop_editor
 
-  # English: the same window, its English texts.
-  start_editor An
+  # English: Enter on the language window's default choice; the same windows in English.
+  start_editor en
+  road en 0 "^T  E  S  M  I  R   II  AFE .*2023$" "^Learning data structures via the Ormel language$"
   win=$(wait_window "^Text Editor for T E S M I R - II AFE$")
-  sleep 1
-  import -window root "$shots/TForm105_en.png"
+  shot TForm105_en
+  dialog_shot ctrl+f "^Text searching$" TForm_recherche_en
+  dialog_shot ctrl+l "^Go to a given line$" TAllerLigneDlg_en
   stop_editor
   [ -f "$root/Qv_editeur/options.txt" ] || fail "options.txt not written at closing"
+
+  # Arabic: the screens read right to left; the Arabic editing window is still to come.
+  start_editor ar
+  road ar 2 "^Tesmir" "هياكل البيانات"
+  shot TForm105_arabic_ar
+  stop_editor
   echo "saved bytes match; screenshots in $shots"
   exit 0
 fi
