@@ -2,6 +2,8 @@
 
 #include "common/ui/message_window.h"
 #include "editor/shell/tform105.h"
+#include "editor/viewers/data_results_window.h"
+#include "editor/viewers/simulation_window.h"
 
 namespace tesmir::editor {
 
@@ -20,10 +22,10 @@ WindowSet::WindowSet(EditorContext& context) : context_(context) {
   TForm105_ = std::make_unique<TForm105>(context, *services_);
   windows_.push_back(TForm105_.get());
   TForm105_arabic_ = placeholder("TForm105_arabic");
-  Tform6_ = placeholder("Tform6");
+  Tform6_ = simulation_window(context, *services_, *TForm105_, windows_);
   TAllerLigneDlg_ = placeholder("TAllerLigneDlg");
   TForm4_ = placeholder("TForm4");
-  TForm7_ = placeholder("TForm7");
+  TForm7_ = results_window(context, *services_, *TForm105_, windows_);
   TForm3001_ = placeholder("TForm3001");
   TForm3002_ = placeholder("TForm3002");
   TForm8_ = placeholder("TForm8");
