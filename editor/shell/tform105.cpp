@@ -510,9 +510,9 @@ void TForm105::FormCreate() {
   set_data_buttons_enabled(false, false);
   // Started by later work: shown, with their hints, but not usable yet.
   for (QWidget* later :
-       std::initializer_list<QWidget*>{b3, b4, b2, BitBtn1, BitBtn2, SpeedButton11})
+       std::initializer_list<QWidget*>{b3, BitBtn1, BitBtn2, SpeedButton11})
     later->setEnabled(false);
-  for (const char* name : {"Indenter1", "Executer1", "Simuler1"})
+  for (const char* name : {"Indenter1"})
     findChild<QAction*>(QString::fromLatin1(name))->setEnabled(false);
 }
 
@@ -675,12 +675,15 @@ void TForm105::b3Click() {
 }
 void TForm105::b4Click() {
   note("b4Click");
+  run_algorithm(*this, context_, services_, RunKind::Execute);
 }
 void TForm105::b2Click() {
   note("b2Click");
+  run_algorithm(*this, context_, services_, RunKind::Simulate);
 }
 void TForm105::SpeedButton1Click() {
   note("SpeedButton1Click");
+  if (show_trace) show_trace();
 }
 void TForm105::BitBtn1Click() {
   note("BitBtn1Click");
@@ -693,9 +696,11 @@ void TForm105::SpeedButton11Click() {
 }
 void TForm105::BitBtn_don_resClick() {
   note("BitBtn_don_resClick");
+  if (show_results) show_results(1);
 }
 void TForm105::BitBtn_don_simClick() {
   note("BitBtn_don_simClick");
+  if (show_results) show_results(2);
 }
 
 void TForm105::aideClick() {

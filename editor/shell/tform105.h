@@ -7,11 +7,13 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "editor/shell/editor_context.h"
 #include "editor/shell/editor_services.h"
+#include "editor/shell/run_commands.h"
 #include "editor/shell/small_dialogs.h"
 
 class QAction;
@@ -54,6 +56,12 @@ class TForm105 : public QDialog {
   // Commands of later work: the runs set these after each execution or simulation.
   void set_trace_enabled(bool enabled);
   void set_data_buttons_enabled(bool results, bool simulation);
+  // What the last execution or simulation left usable in the results window.
+  RunControls run_controls;
+  // Shows the results window with ResultsMode 1 (results) or 2 (trace); set by the window set.
+  std::function<void(int)> show_results;
+  // Shows the step-by-step window on the last simulation; set by the window set.
+  std::function<void()> show_trace;
 
  signals:
   // Every handler of a menu item, button or shortcut announces itself by its name.

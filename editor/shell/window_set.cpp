@@ -15,6 +15,8 @@
 #include "editor/dialogs/simulation_options_dialog.h"
 #include "editor/dialogs/start_screen.h"
 #include "editor/shell/tform105.h"
+#include "editor/viewers/data_results_window.h"
+#include "editor/viewers/simulation_window.h"
 
 namespace tesmir::editor {
 
@@ -57,11 +59,11 @@ void WindowSet::create_windows() {
   TForm105_ = std::make_unique<TForm105>(context_, *services_used_);
   windows_.push_back(TForm105_.get());
   TForm105_arabic_ = placeholder("TForm105_arabic");
-  Tform6_ = placeholder("Tform6");
+  Tform6_ = simulation_window(context_, *services_used_, *TForm105_, windows_);
   TAllerLigneDlg_ = std::make_unique<TAllerLigneDlg>();
   windows_.push_back(TAllerLigneDlg_.get());
   TForm4_ = placeholder("TForm4");
-  TForm7_ = placeholder("TForm7");
+  TForm7_ = results_window(context_, *services_used_, *TForm105_, windows_);
   TForm3001_ = std::make_unique<TForm3001>();
   windows_.push_back(TForm3001_.get());
   TForm3002_ = std::make_unique<TForm3002>();
