@@ -1,6 +1,9 @@
 #include "editor/shell/window_set.h"
 
 #include "common/ui/message_window.h"
+#include "editor/dialogs/arabic_print_window.h"
+#include "editor/dialogs/conversion_window.h"
+#include "editor/dialogs/language_choice_dialog.h"
 #include "editor/shell/tform105.h"
 
 namespace tesmir::editor {
@@ -30,9 +33,12 @@ WindowSet::WindowSet(EditorContext& context) : context_(context) {
   TForm2_ = placeholder("TForm2");
   TForm5_ = placeholder("TForm5");
   TForm3_ = placeholder("TForm3");
-  TForm_imprimer_arabe_ = placeholder("TForm_imprimer_arabe");
-  TForm_conversion_ = placeholder("TForm_conversion");
-  TForm_choix_langage_ = placeholder("TForm_choix_langage");
+  TForm_imprimer_arabe_ = adopt(std::make_unique<TForm_imprimer_arabe>());
+  TForm_conversion_ =
+      adopt(std::make_unique<TForm_conversion>(context, *services_, *TForm_imprimer_arabe_));
+  TForm_choix_langage_ =
+      adopt(std::make_unique<TForm_choix_langage>(context, *services_, *TForm_conversion_));
+  TForm105_->conversion_choice = TForm_choix_langage_.get();
   TForm_recherche_ = placeholder("TForm_recherche");
   TForm_remplacer_ = placeholder("TForm_remplacer");
 }

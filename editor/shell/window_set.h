@@ -16,6 +16,9 @@ class TForm_messagedlg;
 namespace tesmir::editor {
 
 class TForm105;
+class TForm_imprimer_arabe;
+class TForm_conversion;
+class TForm_choix_langage;
 
 class WindowSet {
  public:
@@ -33,6 +36,12 @@ class WindowSet {
 
  private:
   std::unique_ptr<QDialog> placeholder(const char* name);
+  // A written window joins the list in its place of the creation order.
+  template <typename Window>
+  std::unique_ptr<Window> adopt(std::unique_ptr<Window> window) {
+    windows_.push_back(window.get());
+    return window;
+  }
 
   EditorContext& context_;
   std::vector<QWidget*> windows_;
@@ -55,9 +64,9 @@ class WindowSet {
   std::unique_ptr<QDialog> TForm2_;
   std::unique_ptr<QDialog> TForm5_;
   std::unique_ptr<QDialog> TForm3_;
-  std::unique_ptr<QDialog> TForm_imprimer_arabe_;
-  std::unique_ptr<QDialog> TForm_conversion_;
-  std::unique_ptr<QDialog> TForm_choix_langage_;
+  std::unique_ptr<TForm_imprimer_arabe> TForm_imprimer_arabe_;
+  std::unique_ptr<TForm_conversion> TForm_conversion_;
+  std::unique_ptr<TForm_choix_langage> TForm_choix_langage_;
   std::unique_ptr<QDialog> TForm_recherche_;
   std::unique_ptr<QDialog> TForm_remplacer_;
 };
