@@ -1,7 +1,9 @@
 // The Indent and Convert commands of the Latin editing window, with scripted programs that do
 // what the indenter and the compile check would, and the conversion window they lead to.
 
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -110,9 +112,9 @@ void ToolCommandsTest::indent_outcomes() {
   };
   for (const Case& c : cases) {
     EditorWindowFixture f;
+    TForm105& window = f.open_window();
     f.context.options.IndentStep = 6;
     f.context.options.UppercaseKeywords = false;
-    TForm105& window = f.open_window();
     window.editor()->setText(typed);
     window.set_trace_enabled(true);
     f.services.answers.push_back(c.answer);
@@ -173,13 +175,12 @@ void ToolCommandsTest::indent_titled_text_is_saved() {
 void ToolCommandsTest::indent_in_english_goes_through_the_converters() {
   EditorWindowFixture f(InterfaceLanguage::English);
   TForm105& window = f.open_window();
-  window.editor()->setText(QStringLiteral("LET\nx : INTEGER;\nBEGIN\nWRITE(x)\nEND"));
+  window.editor()->setText(QStringLiteral("BEGIN\nWRITE(x)\n\nEND"));
   f.services.answers.push_back(Answer::Yes);
   QByteArray sent;
   f.services.program_scripts.push_back([&](const Run& run) {
     sent = EditorWindowFixture::read(run.arguments.at(0));
-    EditorWindowFixture::write(f.installed("Qv_Tmp/F_A_X"),
-                               "SOIT\r\n  x : ENTIER;\r\nDEBUT\r\n  ECRIRE(x)\r\nFIN\r\n");
+    EditorWindowFixture::write(f.installed("Qv_Tmp/F_A_X"), "DEBUT\r\n  ECRIRE(x)\r\nFIN\r\n");
     EditorWindowFixture::write(f.installed("Qv_Tmp/f_erreur.txt"), "1 0\r\nNo error");
     return End{true, true, 0};
   });
@@ -187,9 +188,9 @@ void ToolCommandsTest::indent_in_english_goes_through_the_converters() {
   QCOMPARE(f.services.messages.at(0).text,
            QStringLiteral("The indentation loses the current formatting \rof the algorithm. Do "
                           "you want to do it ?"));
-  QCOMPARE(sent, QByteArray("SOIT\r\nx : ENTIER;\r\nDEBUT\r\nECRIRE(x)\r\nFIN\r\n"));
+  QCOMPARE(sent, QByteArray("DEBUT\r\nECRIRE(x)\r\n\r\nFIN\r\n"));
   QCOMPARE(f.services.programs_run.at(0).arguments.last(), QStringLiteral("An"));
-  QCOMPARE(window.editor()->text(), QStringLiteral("LET\n  x : INTEGER;\nBEGIN\n  WRITE(x)\nEND"));
+  QCOMPARE(window.editor()->text(), QStringLiteral("BEGIN\n  WRITE(x)\nEND"));
 }
 
 void ToolCommandsTest::convert_asks_checks_and_chooses() {
