@@ -30,6 +30,7 @@
 #include "editor/shell/scintilla_area.h"
 #include "editor/shell/scintilla_editing_area.h"
 #include "editor/shell/tform105_texts.h"
+#include "editor/shell/tool_commands.h"
 #include "editor/shell/toolbar_icons.h"
 
 namespace tesmir::editor {
@@ -514,6 +515,9 @@ void TForm105::FormCreate() {
     later->setEnabled(false);
   for (const char* name : {"Indenter1"})
     findChild<QAction*>(QString::fromLatin1(name))->setEnabled(false);
+  b3->setEnabled(true);
+  SpeedButton11->setEnabled(true);
+  findChild<QAction*>(QStringLiteral("Indenter1"))->setEnabled(true);
 }
 
 void TForm105::FormActivate() {
@@ -672,6 +676,18 @@ void TForm105::SpeedButton13Click() {
 // Commands that start the executer and the outside programs come with their own work.
 void TForm105::b3Click() {
   note("b3Click");
+  set_trace_enabled(false);
+  const bool untitled = CurrentFileName == untitled_name();
+  const std::optional<QString> indented = indent_text(
+      context_, services_, this, *SynEdit1, program_folder(context_, CurrentFileName, untitled));
+  if (!indented) return;
+  SynEdit1->load_text(*indented);
+  SynEdit1->setCursorPosition(0, 0);
+  // An untitled text is not written anywhere: it stays modified until the user saves it.
+  if (!untitled && save_to(CurrentFileName))
+    mark_saved();
+  else
+    mark_modified();
 }
 void TForm105::b4Click() {
   note("b4Click");
@@ -693,6 +709,13 @@ void TForm105::BitBtn2Click() {
 }
 void TForm105::SpeedButton11Click() {
   note("SpeedButton11Click");
+  set_trace_enabled(false);
+  const bool untitled = CurrentFileName == untitled_name();
+  if (!check_before_conversion(context_, services_, this, *SynEdit1,
+                               program_folder(context_, CurrentFileName, untitled)))
+    return;
+  if (conversion_choice != nullptr)
+    show_language_choice(context_, services_, *conversion_choice, SynEdit1->text());
 }
 void TForm105::BitBtn_don_resClick() {
   note("BitBtn_don_resClick");

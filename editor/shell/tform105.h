@@ -28,6 +28,7 @@ namespace tesmir::editor {
 
 class EditingArea;
 class ScintillaArea;
+class TForm_choix_langage;
 
 class TForm105 : public QDialog {
   Q_OBJECT
@@ -195,6 +196,8 @@ class TForm105 : public QDialog {
   std::array<QLabel*, 5> status_panels_{};
   QTimer* Timer1 = nullptr;
   QMenu* PopupMenu1 = nullptr;
+  // The target-language choice of the Convert command; set by the window set.
+  TForm_choix_langage* conversion_choice = nullptr;
 };
 
 }  // namespace tesmir::editor

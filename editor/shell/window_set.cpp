@@ -2,11 +2,14 @@
 
 #include "common/ui/message_window.h"
 #include "editor/dialogs/about_box.h"
+#include "editor/dialogs/arabic_print_window.h"
 #include "editor/dialogs/background_colour_dialog.h"
+#include "editor/dialogs/conversion_window.h"
 #include "editor/dialogs/font_size_dialog.h"
 #include "editor/dialogs/go_to_line_dialog.h"
 #include "editor/dialogs/indentation_options_dialog.h"
 #include "editor/dialogs/information_box.h"
+#include "editor/dialogs/language_choice_dialog.h"
 #include "editor/dialogs/language_window.h"
 #include "editor/dialogs/pencil_colour_dialog.h"
 #include "editor/dialogs/presentation_screen.h"
@@ -76,9 +79,12 @@ void WindowSet::create_windows() {
   windows_.push_back(TForm5_.get());
   TForm3_ = std::make_unique<TForm3>();
   windows_.push_back(TForm3_.get());
-  TForm_imprimer_arabe_ = placeholder("TForm_imprimer_arabe");
-  TForm_conversion_ = placeholder("TForm_conversion");
-  TForm_choix_langage_ = placeholder("TForm_choix_langage");
+  TForm_imprimer_arabe_ = adopt(std::make_unique<TForm_imprimer_arabe>());
+  TForm_conversion_ = adopt(
+      std::make_unique<TForm_conversion>(context_, *services_used_, *TForm_imprimer_arabe_));
+  TForm_choix_langage_ = adopt(
+      std::make_unique<TForm_choix_langage>(context_, *services_used_, *TForm_conversion_));
+  TForm105_->conversion_choice = TForm_choix_langage_.get();
   TForm_recherche_ = std::make_unique<TForm_recherche>();
   windows_.push_back(TForm_recherche_.get());
   TForm_remplacer_ = std::make_unique<TForm_remplacer>();

@@ -18,11 +18,14 @@ namespace tesmir::editor {
 class TAllerLigneDlg;
 class TForm105;
 class TForm2;
-class TForm3;
 class TForm3001;
 class TForm3002;
+class TForm3;
 class TForm5;
 class TForm8;
+class TForm_choix_langage;
+class TForm_conversion;
+class TForm_imprimer_arabe;
 class TForm_langage;
 class TForm_messagebox;
 class TForm_recherche;
@@ -55,6 +58,12 @@ class WindowSet {
   void create_windows();
   void connect_road();
   std::unique_ptr<QDialog> placeholder(const char* name);
+  // A written window joins the list in its place of the creation order.
+  template <typename Window>
+  std::unique_ptr<Window> adopt(std::unique_ptr<Window> window) {
+    windows_.push_back(window.get());
+    return window;
+  }
 
   EditorContext& context_;
   std::vector<QWidget*> windows_;
@@ -78,9 +87,9 @@ class WindowSet {
   std::unique_ptr<TForm2> TForm2_;
   std::unique_ptr<TForm5> TForm5_;
   std::unique_ptr<TForm3> TForm3_;
-  std::unique_ptr<QDialog> TForm_imprimer_arabe_;
-  std::unique_ptr<QDialog> TForm_conversion_;
-  std::unique_ptr<QDialog> TForm_choix_langage_;
+  std::unique_ptr<TForm_imprimer_arabe> TForm_imprimer_arabe_;
+  std::unique_ptr<TForm_conversion> TForm_conversion_;
+  std::unique_ptr<TForm_choix_langage> TForm_choix_langage_;
   std::unique_ptr<TForm_recherche> TForm_recherche_;
   std::unique_ptr<TForm_remplacer> TForm_remplacer_;
 };

@@ -472,13 +472,16 @@ void TForm105Test::helpPages() {
 void TForm105Test::laterCommandsAreShownDisabled() {
   EditorWindowFixture f;
   TForm105& w = f.open_window(false);
-  for (QWidget* later :
-       {static_cast<QWidget*>(w.b3), static_cast<QWidget*>(w.SpeedButton1), static_cast<QWidget*>(w.BitBtn1),
-        static_cast<QWidget*>(w.BitBtn2), static_cast<QWidget*>(w.SpeedButton11),
-        static_cast<QWidget*>(w.BitBtn_don_res), static_cast<QWidget*>(w.BitBtn_don_sim)}) {
+  for (QWidget* later : {static_cast<QWidget*>(w.SpeedButton1), static_cast<QWidget*>(w.BitBtn1),
+                         static_cast<QWidget*>(w.BitBtn2), static_cast<QWidget*>(w.BitBtn_don_res),
+                         static_cast<QWidget*>(w.BitBtn_don_sim)}) {
     QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
     QVERIFY2(!later->toolTip().isEmpty(), qPrintable(later->objectName()));
   }
+  // Indent and Convert are usable from the start.
+  QVERIFY(w.b3->isEnabled() && !w.b3->toolTip().isEmpty());
+  QVERIFY(w.SpeedButton11->isEnabled() && !w.SpeedButton11->toolTip().isEmpty());
+  QVERIFY(w.findChild<QAction*>(QStringLiteral("Indenter1"))->isEnabled());
   // The crossed context items: "Exécuter" simulates, "Simuler" executes.
   QSignalSpy handlers(&w, &TForm105::handler_run);
   w.findChild<QAction*>(QStringLiteral("Executer1"))->setEnabled(true);
