@@ -23,6 +23,7 @@
 #include "editor/shell/scintilla_editing_area.h"
 #include "editor/shell/tform105_texts.h"
 #include "editor/shell/toolbar_icons.h"
+#include "editor/shell/translation_command.h"
 
 namespace tesmir::editor {
 
@@ -501,8 +502,7 @@ void TForm105::FormCreate() {
   set_trace_enabled(false);
   set_data_buttons_enabled(false, false);
   // Started by later work: shown, with their hints, but not usable yet.
-  for (QWidget* later :
-       std::initializer_list<QWidget*>{b3, b4, b2, BitBtn1, BitBtn2, SpeedButton11})
+  for (QWidget* later : std::initializer_list<QWidget*>{b3, b4, b2, BitBtn1, SpeedButton11})
     later->setEnabled(false);
   for (const char* name : {"Indenter1", "Executer1", "Simuler1"})
     findChild<QAction*>(QString::fromLatin1(name))->setEnabled(false);
@@ -667,6 +667,8 @@ void TForm105::BitBtn1Click() {
 }
 void TForm105::BitBtn2Click() {
   note("BitBtn2Click");
+  if (target_window_ != nullptr)
+    translate_algorithm(*this, context_, services_, *target_window_, conversion::TargetLanguage::C);
 }
 void TForm105::SpeedButton11Click() {
   note("SpeedButton11Click");

@@ -25,6 +25,7 @@ namespace tesmir::editor {
 
 class EditingArea;
 class ScintillaArea;
+class TForm4;
 
 class TForm105 : public QDialog {
   Q_OBJECT
@@ -50,6 +51,8 @@ class TForm105 : public QDialog {
   // Commands of later work: the runs set these after each execution or simulation.
   void set_trace_enabled(bool enabled);
   void set_data_buttons_enabled(bool results, bool simulation);
+  // The window that shows a translated program.
+  void set_target_window(TForm4* window) { target_window_ = window; }
 
  signals:
   // Every handler of a menu item, button or shortcut announces itself by its name.
@@ -142,6 +145,7 @@ class TForm105 : public QDialog {
   std::unique_ptr<EditingArea> editing_area_;
   QString CurrentFileName;
   bool forced_modified_ = false;
+  TForm4* target_window_ = nullptr;
 
  public:
   // Controls, named as the window names them (objectNames are the same).

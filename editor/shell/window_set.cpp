@@ -2,6 +2,7 @@
 
 #include "common/ui/message_window.h"
 #include "editor/shell/tform105.h"
+#include "editor/viewers/tform4.h"
 
 namespace tesmir::editor {
 
@@ -22,7 +23,10 @@ WindowSet::WindowSet(EditorContext& context) : context_(context) {
   TForm105_arabic_ = placeholder("TForm105_arabic");
   Tform6_ = placeholder("Tform6");
   TAllerLigneDlg_ = placeholder("TAllerLigneDlg");
-  TForm4_ = placeholder("TForm4");
+  auto target_window = std::make_unique<TForm4>(context, *services_);
+  TForm105_->set_target_window(target_window.get());
+  windows_.push_back(target_window.get());
+  TForm4_ = std::move(target_window);
   TForm7_ = placeholder("TForm7");
   TForm3001_ = placeholder("TForm3001");
   TForm3002_ = placeholder("TForm3002");
