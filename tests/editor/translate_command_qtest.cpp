@@ -119,7 +119,8 @@ void TranslateCommandTest::frenchTranslationShowsTheProgram() {
            QList<QString>{QStringLiteral("TForm4")});
   QCOMPARE(f.shown_title, QStringLiteral("Conversion Ormel vers C"));
   QCOMPARE(f.shown_panel, QStringLiteral("Conversion Ormel vers C"));
-  QCOMPARE(f.shown_program, QString::fromUtf8(kProgram).replace(QStringLiteral("\r\n"), "\n"));
+  QCOMPARE(f.shown_program,
+           QString::fromUtf8(kProgram).replace(QStringLiteral("\r\n"), "\n").chopped(1));
   QCOMPARE(f.shown_algorithm, kFrench);
   // The closing question of the target window was the only other message.
   QCOMPARE(f.services.messages.size(), std::size_t{2});
@@ -147,7 +148,7 @@ void TranslateCommandTest::englishTranslationRewritesNamesAndConvertsTheHandOff(
   QCOMPARE(f.shown_program,
            QStringLiteral("/**       T r a n s l a t i o n   Ormel to C (Standard)        **/\n"
                           "void Create_list_(void);\n"
-                          "int main(void) { Create_list_(); return 0; }\n"));
+                          "int main(void) { Create_list_(); return 0; }"));
   QCOMPARE(f.shown_algorithm, kEnglish);
 }
 

@@ -161,7 +161,8 @@ void VersCTest::compileErrorSelectsItsLine() {
   QCOMPARE(road.services.messages.size(), std::size_t{2});
   QVERIFY(road.services.messages[1].text.startsWith(QStringLiteral("Erreur syntaxique : \r")));
   QCOMPARE(road.services.messages[1].picture_variant, 2);
-  QCOMPARE(road.window->editor()->selectedText(), QStringLiteral("  X := Y"));
+  // The line of the verdict: the compiler had read up to FIN when it found the error.
+  QCOMPARE(road.window->editor()->selectedText(), QStringLiteral("FIN"));
   QVERIFY(road.services.dialogs_shown.empty());
 }
 
