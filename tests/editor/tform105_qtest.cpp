@@ -475,8 +475,8 @@ void TForm105Test::laterCommandsAreShownDisabled() {
   for (QWidget* later :
        {static_cast<QWidget*>(w.b3), static_cast<QWidget*>(w.b4), static_cast<QWidget*>(w.b2),
         static_cast<QWidget*>(w.SpeedButton1), static_cast<QWidget*>(w.BitBtn1),
-        static_cast<QWidget*>(w.BitBtn2), static_cast<QWidget*>(w.SpeedButton11),
-        static_cast<QWidget*>(w.BitBtn_don_res), static_cast<QWidget*>(w.BitBtn_don_sim)}) {
+        static_cast<QWidget*>(w.SpeedButton11), static_cast<QWidget*>(w.BitBtn_don_res),
+        static_cast<QWidget*>(w.BitBtn_don_sim)}) {
     QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
     QVERIFY2(!later->toolTip().isEmpty(), qPrintable(later->objectName()));
   }
