@@ -32,6 +32,7 @@
 #include "editor/shell/tform105_texts.h"
 #include "editor/shell/tool_commands.h"
 #include "editor/shell/toolbar_icons.h"
+#include "editor/shell/translation_command.h"
 
 namespace tesmir::editor {
 
@@ -510,14 +511,7 @@ void TForm105::FormCreate() {
   set_trace_enabled(false);
   set_data_buttons_enabled(false, false);
   // Started by later work: shown, with their hints, but not usable yet.
-  for (QWidget* later :
-       std::initializer_list<QWidget*>{b3, BitBtn1, BitBtn2, SpeedButton11})
-    later->setEnabled(false);
-  for (const char* name : {"Indenter1"})
-    findChild<QAction*>(QString::fromLatin1(name))->setEnabled(false);
-  b3->setEnabled(true);
-  SpeedButton11->setEnabled(true);
-  findChild<QAction*>(QStringLiteral("Indenter1"))->setEnabled(true);
+  BitBtn1->setEnabled(false);
 }
 
 void TForm105::FormActivate() {
@@ -706,6 +700,8 @@ void TForm105::BitBtn1Click() {
 }
 void TForm105::BitBtn2Click() {
   note("BitBtn2Click");
+  if (target_window_ != nullptr)
+    translate_algorithm(*this, context_, services_, *target_window_, conversion::TargetLanguage::C);
 }
 void TForm105::SpeedButton11Click() {
   note("SpeedButton11Click");

@@ -29,6 +29,7 @@ namespace tesmir::editor {
 class EditingArea;
 class ScintillaArea;
 class TForm_choix_langage;
+class TForm4;
 
 class TForm105 : public QDialog {
   Q_OBJECT
@@ -63,6 +64,8 @@ class TForm105 : public QDialog {
   std::function<void(int)> show_results;
   // Shows the step-by-step window on the last simulation; set by the window set.
   std::function<void()> show_trace;
+  // The window that shows a translated program.
+  void set_target_window(TForm4* window) { target_window_ = window; }
 
  signals:
   // Every handler of a menu item, button or shortcut announces itself by its name.
@@ -156,6 +159,7 @@ class TForm105 : public QDialog {
   QString CurrentFileName;
   bool forced_modified_ = false;
   SmallDialogs dialogs_;
+  TForm4* target_window_ = nullptr;
 
  public:
   // Controls, named as the window names them (objectNames are the same).

@@ -20,6 +20,7 @@
 #include "editor/shell/tform105.h"
 #include "editor/viewers/data_results_window.h"
 #include "editor/viewers/simulation_window.h"
+#include "editor/viewers/tform4.h"
 
 namespace tesmir::editor {
 
@@ -65,7 +66,10 @@ void WindowSet::create_windows() {
   Tform6_ = simulation_window(context_, *services_used_, *TForm105_, windows_);
   TAllerLigneDlg_ = std::make_unique<TAllerLigneDlg>();
   windows_.push_back(TAllerLigneDlg_.get());
-  TForm4_ = placeholder("TForm4");
+  auto target_window = std::make_unique<TForm4>(context_, *services_used_);
+  TForm105_->set_target_window(target_window.get());
+  windows_.push_back(target_window.get());
+  TForm4_ = std::move(target_window);
   TForm7_ = results_window(context_, *services_used_, *TForm105_, windows_);
   TForm3001_ = std::make_unique<TForm3001>();
   windows_.push_back(TForm3001_.get());

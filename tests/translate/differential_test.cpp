@@ -10,11 +10,13 @@
 #include <map>
 #include <set>
 
-#include "tests/translate/english_rewriting.h"
+#include "editor/conversion/english_names.h"
 #include "tests/translate/process_runner.h"
 
 namespace translate_test {
 namespace {
+
+constexpr auto kC = tesmir::conversion::TargetLanguage::C;
 
 const fs::path kTestData(TESMIR_TEST_DATA);
 
@@ -131,7 +133,7 @@ TEST_P(Differential, TranslatedProgramMatchesTheExecuter) {
   EXPECT_EQ(refused.count(c.name), 0u) << "translated now: remove it from refused.txt";
 
   std::string program = slurp(translate_dir / "Prog_c.txt");
-  if (c.language != "Fr") program = english_c_program(program);
+  if (c.language != "Fr") program = tesmir::conversion::english_names(std::move(program), kC);
   spit(translate_dir / "prog.c", program);
   std::vector<std::string> builds{"prog"};
   const Outcome gcc =

@@ -5,14 +5,16 @@
 
 #include <set>
 
+#include "editor/conversion/english_names.h"
 #include "executer/compiler/compiler.h"
-#include "tests/translate/english_rewriting.h"
 #include "tests/translate/process_runner.h"
 #include "tools/translate/c_texts.h"
 #include "tools/translate/translation.h"
 
 namespace translate_test {
 namespace {
+
+constexpr auto kC = tesmir::conversion::TargetLanguage::C;
 
 bool is_word_char(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -75,7 +77,8 @@ TEST(Naming, LiteralPiecesHoldNoRewrittenText) {
     std::string joined;
     for (const std::string& p : pieces) {
       joined += p;
-      EXPECT_EQ(english_c_program(p), p) << "piece \"" << p << "\" of \"" << text << "\"";
+      EXPECT_EQ(tesmir::conversion::english_names(p, kC), p)
+          << "piece \"" << p << "\" of \"" << text << "\"";
     }
     EXPECT_EQ(joined, text);
   }
@@ -105,7 +108,7 @@ TEST(Naming, GeneratedNamesStayDistinctAfterTheRewriting) {
   EXPECT_GT(names.size(), 60u);
   std::map<std::string, std::string> english;
   for (const std::string& name : names) {
-    const std::string e = english_c_program(name);
+    const std::string e = tesmir::conversion::english_names(name, kC);
     EXPECT_TRUE(is_identifier(e)) << name << " -> " << e;
     EXPECT_EQ(e.find("__"), std::string::npos) << name << " -> " << e;
     const auto [it, inserted] = english.emplace(e, name);

@@ -9,12 +9,9 @@
 
 #include "common/io_error.h"
 #include "common/language.h"
-#include "common/outcome_file.h"
 #include "common/text_file.h"
-#include "executer/compiler/compile_error.h"
-#include "executer/compiler/compiler.h"
+#include "executer/compiler/verdict.h"
 #include "executer/interpreter/runtime_errors.h"
-#include "tools/qv_vers_c/compile_verdict.h"
 #include "tools/translate/translation.h"
 
 namespace {
@@ -23,13 +20,6 @@ constexpr std::string_view kProgramFile = "Prog_c.txt";
 
 constexpr tesmir::Text3 kNotTranslated{
     "Construction non traduite : ", "Construct not translated : ", "بنية غير مترجمة : "};
-
-std::vector<std::string> dump_names(const std::string& dir) {
-  std::vector<std::string> names;
-  for (int n = 2; n <= ormel::kMaxModules; ++n)
-    names.push_back(dir + "$$$" + std::to_string(n) + ".Tmp");
-  return names;
-}
 
 // Writes the program whole: a partly written file never takes the old one's place.
 void write_program(const std::string& path, const std::string& text) {
@@ -51,32 +41,24 @@ int translate(const std::string& source_path, tesmir::Language language) {
   std::error_code ignored;
   std::filesystem::remove(program_path, ignored);  // never show an earlier translation
 
-  std::vector<std::string> created;
-  for (const std::string& name : dump_names(dir))
-    if (!std::filesystem::exists(name, ignored)) created.push_back(name);
-  const auto remove_dumps = [&] {
-    for (const std::string& name : created) std::filesystem::remove(name, ignored);
-  };
-
-  ormel::Compiler compiler(source, dir);
-  ormel::Program program;
-  try {
-    program = compiler.compile();
-  } catch (const ormel::CompileError& error) {
-    remove_dumps();
-    ormel::write_compile_verdict(error, compiler.listing(), dir, language);
+  const ormel::CheckedCompile compiled = ormel::check_compile(source, language);
+  if (!compiled.program) {
+    ormel::write_verdict(dir, compiled.verdict);
     return 0;
   }
-  remove_dumps();
-
-  auto result = ormel::translate::translate_to_c(source, program, dir, language);
+  // The scanner's listing goes to a scratch folder, not beside the user's files.
+  const ormel::ScratchFolder scratch;
+  auto result =
+      ormel::translate::translate_to_c(source, *compiled.program, scratch.path(), language);
   if (const auto* refused = std::get_if<ormel::translate::Untranslatable>(&result)) {
-    tesmir::write_outcome(dir, tesmir::OutcomeCode::CompileError, refused->line,
-                          std::string(kNotTranslated[language]) + refused->construct);
+    ormel::write_verdict(dir, {tesmir::OutcomeCode::CompileError, refused->line,
+                               std::string(kNotTranslated[language]) + refused->construct});
     return 0;
   }
   write_program(program_path, std::get<std::string>(result));
-  tesmir::write_outcome(dir, tesmir::OutcomeCode::NoError, 0, ormel::end_texts::kNoError[language]);
+  // The interpreter's text of a normal end, in the interface language.
+  ormel::write_verdict(
+      dir, {tesmir::OutcomeCode::NoError, 0, std::string(ormel::end_texts::kNoError[language])});
   return 0;
 }
 
