@@ -1,5 +1,7 @@
 #include "editor/shell/tool_commands.h"
 
+#include "editor/shell/run_commands.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,8 +68,7 @@ bool write_or_report(const EditorContext& context, EditorServices& services, QWi
                      const QString& text) {
   const std::optional<QString> error = write_hand_off(context, text);
   if (!error) return true;
-  services.message(parent, context.text(kCannotWrite) + QLatin1Char('\r') + *error,
-                   MessageKind::Error, buttons::kOk, 0);
+  services.message(parent, *error, MessageKind::Error, buttons::kOk, 0);
   return false;
 }
 
@@ -83,22 +84,6 @@ std::optional<QString> read_without_blank_lines(const QString& path) {
 }
 
 }  // namespace
-
-std::optional<QString> write_hand_off(const EditorContext& context, const QString& text) {
-  const QString target = context.path(is_english(context) ? kEnglish : kHandOff);
-  QSaveFile file(target);
-  const QByteArray bytes = QByteArray::fromStdString(encode_algorithm(text.toStdString()));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return target + QLatin1Char('$') + file.errorString();
-  if (!is_english(context)) return std::nullopt;
-  try {
-    convert_file(Conversion{KeywordVersion::English, KeywordVersion::French},
-                 context.path(kEnglish).toStdString(), context.path(kHandOff).toStdString());
-  } catch (const std::exception& e) {
-    return context.path(kHandOff) + QLatin1Char('$') + QString::fromUtf8(e.what());
-  }
-  return std::nullopt;
-}
 
 QString program_folder(const EditorContext& context, const QString& file_name, bool untitled) {
   if (untitled || !QFileInfo(file_name).isAbsolute()) return context.path("Qv_Tmp");

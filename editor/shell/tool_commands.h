@@ -13,10 +13,6 @@ namespace tesmir::editor {
 class ScintillaArea;
 class TForm_choix_langage;
 
-// Writes Qv_Tmp/F_A_X from the editing area's text: straight for French, through
-// Qv_Tmp/English and the English-to-French converter for English. Error text on failure.
-std::optional<QString> write_hand_off(const EditorContext& context, const QString& text);
-
 // The folder a started program works in: the algorithm's own, or Qv_Tmp while untitled.
 QString program_folder(const EditorContext& context, const QString& file_name, bool untitled);
 

@@ -1,5 +1,7 @@
 #include "editor/shell/translation_command.h"
 
+#include "editor/shell/run_commands.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,29 +66,6 @@ const Target& target_of(TargetLanguage target) {
   return target == TargetLanguage::Pascal ? kPascal : kC;
 }
 
-// The algorithm in its French-keyword form in Qv_Tmp/F_A_X; an English text goes through
-// Qv_Tmp/English and the keyword converter. An empty string, or the reason of the failure.
-QString write_hand_off(const EditorContext& context, const QString& text, QString& failed_path) {
-  QDir().mkpath(context.path("Qv_Tmp"));
-  const bool english = context.language == InterfaceLanguage::English;
-  const QString typed = context.path(english ? kEnglishHandOff : kHandOff);
-  const QByteArray bytes = QByteArray::fromStdString(encode_algorithm(text.toStdString()));
-  QSaveFile file(typed);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    failed_path = typed;
-    return file.errorString();
-  }
-  if (!english) return {};
-  try {
-    conversion::convert_file({KeywordVersion::English, KeywordVersion::French}, typed.toStdString(),
-                             context.path(kHandOff).toStdString());
-  } catch (const conversion::ConversionFileError& error) {
-    failed_path = QString::fromStdString(error.path());
-    return QString::fromLocal8Bit(error.what());
-  }
-  return {};
-}
-
 class Translation {
  public:
   Translation(TForm105& window, EditorContext& context, EditorServices& services,
@@ -106,12 +85,9 @@ class Translation {
     target_window_.set_captions(context_.language);
     target_window_.set_title(context_.text(texts_.title));
 
-    QString failed_path;
-    const QString failure = write_hand_off(context_, window_.editor()->text(), failed_path);
-    if (!failure.isEmpty()) {
-      say(context_.text(kCannotWrite) + QLatin1Char('\r') + failed_path + QLatin1Char('$') +
-              failure,
-          MessageKind::Error, buttons::kOk);
+    QDir().mkpath(context_.path("Qv_Tmp"));
+    if (const std::optional<QString> failure = write_hand_off(context_, window_.editor()->text())) {
+      say(*failure, MessageKind::Error, buttons::kOk);
       return;
     }
 

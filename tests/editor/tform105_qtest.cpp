@@ -20,7 +20,7 @@
 #include "editor/shell/tform105_texts.h"
 #include "editor/shell/window_set.h"
 #include "editor_window_fixture.h"
-#include "ui/modal_driver.h"
+#include "support/modal_driver.h"
 
 using namespace tesmir;
 using namespace tesmir::editor;
@@ -582,7 +582,7 @@ void TForm105Test::fileDialogListsAlgorithmsInAnyCase() {
   request.default_suffix = QStringLiteral("alg");
   QStringList listed;
   // Whatever it finds, the script closes the dialog; the checks come after.
-  tesmir_test::when_modal([&listed](QWidget* modal) {
+  ormel::testing_support::when_modal([&listed](QWidget* modal) {
     auto* view = modal->findChild<QListView*>(QStringLiteral("listView"));
     if (view != nullptr) {
       (void)QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 3; },

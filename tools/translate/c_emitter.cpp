@@ -234,6 +234,10 @@ class Emitter {
 
   // ---- expressions
   std::string expr(const Expr& e, int line);
+  // ET, OU and NON take a constant's truth value: a number constant is never VRAI, so 0.
+  std::string truth_operand(const Expr& e, int line) {
+    return e.kind == ExprKind::Number ? std::string("0") : expr(e, line);
+  }
   std::string converted(const Expr& e, const std::string& to, int line);
   std::string literal(std::string_view bytes) const;
   std::string char_literal(char c) const;
@@ -879,7 +883,7 @@ std::string Emitter::expr(const Expr& e, int line) {
       else
         return "-(" + operand + ")";
     case ExprKind::Not:
-      return "(!" + expr(e.args[0], line) + ")";
+      return "(!" + truth_operand(e.args[0], line) + ")";
     case ExprKind::Call:
       return call(e.text, e.args, line);
     case ExprKind::Standard:
@@ -892,9 +896,13 @@ std::string Emitter::expr(const Expr& e, int line) {
   // Operands are written left to right: the calls they hoist keep the order of the source.
   const std::string& op = e.text;
   if (op == "ET" || op == "OU") {
-    const std::string a = expr(e.args[0], line);
-    const std::string b = expr(e.args[1], line);
-    return "(" + a + (op == "ET" ? " & " : " | ") + b + ")";
+    const std::string a = truth_operand(e.args[0], line);
+    const std::string b = truth_operand(e.args[1], line);
+    if (type_class(e.args[0].type) == 'B' && type_class(e.args[1].type) == 'B')
+      return "(" + a + (op == "ET" ? " & " : " | ") + b + ")";
+    // On integers the executer multiplies for ET and caps the sum at 1 for OU.
+    if (op == "ET") return "(" + a + " * " + b + ")";
+    return "(" + a + " + " + b + " < 1 ? " + a + " + " + b + " : 1)";
   }
   if (op == "+" || op == "-" || op == "*" || op == "/") {
     if (type_class(e.type) == 'S') {

@@ -88,6 +88,8 @@ class Builder {
       node.name = name();
       module_ = module_number(node.name);
       node.result_type = program_.module(module_).result_type;
+      // A function announced with a type but written as an action fails when it is called.
+      if (!node.is_function && !node.result_type.empty()) throw Untranslatable{node.line, "ACTION"};
       if (tok() == Tok::LParen) {
         next();
         node.formals.push_back(name());
