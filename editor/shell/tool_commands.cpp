@@ -1,7 +1,5 @@
 #include "editor/shell/tool_commands.h"
 
-#include "editor/shell/run_commands.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +10,7 @@
 #include "editor/dialogs/conversion_window.h"
 #include "editor/dialogs/language_choice_dialog.h"
 #include "editor/shell/algorithm_text.h"
+#include "editor/shell/run_commands.h"
 #include "editor/shell/scintilla_area.h"
 #include "editor/shell/started_program.h"
 

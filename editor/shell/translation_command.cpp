@@ -1,7 +1,5 @@
 #include "editor/shell/translation_command.h"
 
-#include "editor/shell/run_commands.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +9,7 @@
 #include "editor/conversion/keyword_converter.h"
 #include "editor/dialogs/editing_area.h"
 #include "editor/shell/algorithm_text.h"
+#include "editor/shell/run_commands.h"
 #include "editor/shell/scintilla_area.h"
 #include "editor/shell/started_program.h"
 #include "editor/shell/tform105.h"

@@ -84,10 +84,10 @@ void WindowSet::create_windows() {
   TForm3_ = std::make_unique<TForm3>();
   windows_.push_back(TForm3_.get());
   TForm_imprimer_arabe_ = adopt(std::make_unique<TForm_imprimer_arabe>());
-  TForm_conversion_ = adopt(
-      std::make_unique<TForm_conversion>(context_, *services_used_, *TForm_imprimer_arabe_));
-  TForm_choix_langage_ = adopt(
-      std::make_unique<TForm_choix_langage>(context_, *services_used_, *TForm_conversion_));
+  TForm_conversion_ =
+      adopt(std::make_unique<TForm_conversion>(context_, *services_used_, *TForm_imprimer_arabe_));
+  TForm_choix_langage_ =
+      adopt(std::make_unique<TForm_choix_langage>(context_, *services_used_, *TForm_conversion_));
   TForm105_->conversion_choice = TForm_choix_langage_.get();
   TForm_recherche_ = std::make_unique<TForm_recherche>();
   windows_.push_back(TForm_recherche_.get());
@@ -132,6 +132,9 @@ void WindowSet::set_language(InterfaceLanguage language) {
   Tform1_->set_language(language);
   Tform600_->set_language(language);
   TForm105_->set_captions(language);
+  if (auto* results = qobject_cast<TForm7*>(TForm7_.get())) results->set_captions(language);
+  if (auto* steps = qobject_cast<Tform6*>(Tform6_.get())) steps->set_captions(language);
+  if (auto* target = qobject_cast<TForm4*>(TForm4_.get())) target->set_captions(language);
   TAllerLigneDlg_->set_language(language);
   TForm3001_->set_language(language);
   TForm3002_->set_language(language);

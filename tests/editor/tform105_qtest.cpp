@@ -472,9 +472,9 @@ void TForm105Test::helpPages() {
 void TForm105Test::laterCommandsAreShownDisabled() {
   EditorWindowFixture f;
   TForm105& w = f.open_window(false);
-  for (QWidget* later : {static_cast<QWidget*>(w.SpeedButton1), static_cast<QWidget*>(w.BitBtn1),
-                         static_cast<QWidget*>(w.BitBtn_don_res),
-                         static_cast<QWidget*>(w.BitBtn_don_sim)}) {
+  for (QWidget* later :
+       {static_cast<QWidget*>(w.SpeedButton1), static_cast<QWidget*>(w.BitBtn1),
+        static_cast<QWidget*>(w.BitBtn_don_res), static_cast<QWidget*>(w.BitBtn_don_sim)}) {
     QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
     QVERIFY2(!later->toolTip().isEmpty(), qPrintable(later->objectName()));
   }
