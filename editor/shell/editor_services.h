@@ -22,7 +22,7 @@ class EditorServices {
  public:
   virtual ~EditorServices() = default;
 
-  // The message window of Part 8.2 in the current interface language; returns the answer.
+  // The message window in the current interface language; returns the answer.
   virtual Answer message(QWidget* parent, const QString& text, MessageKind kind, int button_bits,
                          int picture_variant = 0) = 0;
 
