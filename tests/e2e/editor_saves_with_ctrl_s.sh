@@ -132,14 +132,14 @@ done
 mkdir -p "$shots"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tesmir-e2e.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/work"
+mkdir -p "$tmp/session"
 cmake --install "$build" --prefix "$tmp/dist" >/dev/null || { echo "install failed" >&2; exit 1; }
 chemin=$(tr -d '\r\n' <"$tmp/dist/Qv_editeur/Chemin.txt")
 [ "$chemin" = "$tmp/dist" ] || { echo "Chemin.txt holds '$chemin'" >&2; exit 1; }
 grep -qx "Path=$tmp/dist/Qv_editeur" "$tmp/dist/Qv_editeur/Tesmir.desktop" ||
   { echo "launcher has no Path= to the editor's folder" >&2; exit 1; }
 unset QT_QPA_PLATFORM
-xvfb-run -a -s '-screen 0 1280x800x24' "$0" --inside "$tmp/dist" "$shots" "$tmp/work"
+xvfb-run -a -s '-screen 0 1280x800x24' "$0" --inside "$tmp/dist" "$shots" "$tmp/session"
 status=$?
-[ $status -eq 0 ] || cat "$tmp"/work/editor-*.log >&2
+[ $status -eq 0 ] || cat "$tmp"/session/editor-*.log >&2
 exit $status

@@ -28,7 +28,7 @@ struct EditorWindowFixture {
   explicit EditorWindowFixture(InterfaceLanguage language = InterfaceLanguage::French) {
     QDir(root.path()).mkpath(QStringLiteral("Qv_Tmp"));
     QDir(root.path()).mkpath(QStringLiteral("Qv_editeur"));
-    QDir(root.path()).mkpath(QStringLiteral("work"));
+    QDir(root.path()).mkpath(QStringLiteral("session"));
     context.InstallRoot = root.path() + QLatin1Char('/');
     context.language = language;
   }
@@ -43,7 +43,9 @@ struct EditorWindowFixture {
     return *window;
   }
 
-  QString work(const QString& name) const { return root.path() + QStringLiteral("/work/") + name; }
+  QString work(const QString& name) const {
+    return root.path() + QStringLiteral("/session/") + name;
+  }
   QString installed(const QString& relative) const {
     return root.path() + QLatin1Char('/') + relative;
   }

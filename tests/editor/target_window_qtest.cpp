@@ -163,7 +163,7 @@ void TargetWindowTest::saveNames() {
 void TargetWindowTest::saveFailureKeepsFlagClear() {
   TargetFixture f;
   TForm4& w = f.open();
-  QDir(f.root.path()).mkpath(QStringLiteral("work/folder.C"));
+  QDir(f.root.path()).mkpath(QStringLiteral("session/folder.C"));
   f.services.save_answers = {f.work(QStringLiteral("folder"))};
   f.services.answers = {Answer::Yes};  // replace what is there
   QVERIFY(!w.SpeedButton3Click());

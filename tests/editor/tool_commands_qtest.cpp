@@ -164,7 +164,7 @@ void ToolCommandsTest::indent_titled_text_is_saved() {
   f.services.program_scripts.push_back(
       tool(f, "1 0\r\nPas d'erreur", "SOIT\r\n    x UN ENTIER;\r\nDEBUT\r\nFIN\r\n"));
   window.b3Click();
-  QCOMPARE(f.services.programs_run.at(0).working_folder, f.root.path() + "/work");
+  QCOMPARE(f.services.programs_run.at(0).working_folder, f.root.path() + "/session");
   QCOMPARE(f.services.programs_run.at(0).arguments.mid(1), (QStringList{"4", "OUI", "Fr"}));
   QCOMPARE(EditorWindowFixture::read(f.work("a.alg")),
            QByteArray("SOIT\r\n    x UN ENTIER;\r\nDEBUT\r\nFIN\r\n"));
