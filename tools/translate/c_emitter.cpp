@@ -92,6 +92,8 @@ constexpr int kEmptyStack = 2;
 constexpr int kEmptyQueue = 3;
 constexpr int kChildIndex = 4;
 constexpr int kArrayIndex = 5;
+constexpr int kTypeMismatch = 6;
+constexpr int kArgumentCount = 8;
 constexpr int kQueueNotCreated = 13;
 constexpr int kArrayNotAllocated = 14;
 constexpr int kNoValue = 12;
@@ -168,6 +170,16 @@ struct Scope {
   std::vector<std::string> temporaries;      // declarations
   int next_temporary = 1;
 };
+
+// Whether the executer takes an argument of this type for the formal parameter: characters and
+// strings mix, NIL goes to lists, bidirectional lists and trees, other types must be equal.
+bool argument_fits(std::string_view arg, std::string_view formal) {
+  const char a = arg.empty() ? ' ' : arg.front();
+  const char f = formal.empty() ? ' ' : formal.front();
+  if ((a == 'C' || a == 'S') && (f == 'C' || f == 'S')) return true;
+  if (arg == "W" && (f == 'A' || f == 'D' || f == 'L' || f == 'M')) return true;
+  return arg == formal;
+}
 
 // The modules a list of statements calls.
 void collect_calls(const Expr& e, std::set<std::string>& out) {
@@ -1141,7 +1153,24 @@ std::string Emitter::comparison(const Expr& e, int line) {
 
 std::string Emitter::call(const std::string& callee, const std::vector<Expr>& args, int line) {
   const ModuleNode* m = find_module(callee);
-  if (m == nullptr || m->formals.size() != args.size()) throw Untranslatable{line, "APPEL"};
+  if (m == nullptr) throw Untranslatable{line, "APPEL"};
+  // A call the executer refuses when it comes to it: the arguments are computed, then the
+  // program stops with its error.
+  int refusal = m->formals.size() != args.size() ? kArgumentCount : 0;
+  for (size_t i = 0; i < args.size() && refusal == 0; ++i) {
+    const Variable* formal = find_variable(*m, m->formals[i]);
+    if (formal == nullptr || !argument_fits(args[i].type, formal->type)) refusal = kTypeMismatch;
+  }
+  if (refusal != 0) {
+    for (const Expr& a : args) {
+      std::set<std::string> callees;
+      collect_calls(a, callees);
+      if (!callees.empty()) pre_.push_back("(void) " + expr(a, line) + ";");
+    }
+    use(Routine::RunError);
+    pre_.push_back("Erreur_execution(" + message(refusal) + ", " + std::to_string(line) + ");");
+    return m->is_function ? temporary(m->result_type, line) : std::string();
+  }
   std::string list;
   std::vector<std::string> after;  // a character and a string given to each other go back
   for (size_t i = 0; i < args.size(); ++i) {
