@@ -322,6 +322,9 @@ class Emitter {
     return e.kind == ExprKind::Number ? std::string("0") : expr(e, line);
   }
   std::string converted(const Expr& e, const std::string& to, int line);
+  std::string settled(const std::string& text, const Expr& e, size_t at, int line);
+  void keep_order(std::vector<std::string>& texts, const std::vector<const Expr*>& operands,
+                  const std::vector<size_t>& ends, int line);
   std::string literal(std::string_view bytes) const;
   std::string char_literal(char c) const;
   std::string comparison(const Expr& e, int line);
@@ -1051,6 +1054,36 @@ std::string Emitter::converted(const Expr& e, const std::string& to, int line) {
   return expr(e, line);
 }
 
+// The executer computes each operand that is not a name, a constant or a call into a
+// temporary, left to right. A later operand's calls run before the statement: an earlier
+// operand they may change is computed before them, at `at` among the hoisted statements.
+std::string Emitter::settled(const std::string& text, const Expr& e, size_t at, int line) {
+  switch (e.kind) {
+    case ExprKind::Variable:
+    case ExprKind::Number:
+    case ExprKind::String:
+    case ExprKind::Bool:
+    case ExprKind::Nil:
+    case ExprKind::Call:
+    case ExprKind::Group:
+      return text;
+    default:
+      break;
+  }
+  if (!class_in(e.type, "EBCSLDAMPF")) return text;
+  const std::string t = temporary(e.type, line);
+  pre_.insert(pre_.begin() + static_cast<std::ptrdiff_t>(at), t + " = " + bare(text) + ";");
+  return t;
+}
+
+// Operands written in order, ends[i] the count of hoisted statements after operand i.
+void Emitter::keep_order(std::vector<std::string>& texts, const std::vector<const Expr*>& operands,
+                         const std::vector<size_t>& ends, int line) {
+  for (size_t i = texts.size(); i-- > 0;)
+    if (operands[i] != nullptr && ends.back() > ends[i])
+      texts[i] = settled(texts[i], *operands[i], ends[i], line);
+}
+
 std::string Emitter::expr(const Expr& e, int line) {
   switch (e.kind) {
     case ExprKind::Number:
@@ -1085,8 +1118,10 @@ std::string Emitter::expr(const Expr& e, int line) {
   // Operands are written left to right: the calls they hoist keep the order of the source.
   const std::string& op = e.text;
   if (op == "ET" || op == "OU") {
-    const std::string a = truth_operand(e.args[0], line);
+    std::string a = truth_operand(e.args[0], line);
+    const size_t after_a = pre_.size();
     const std::string b = truth_operand(e.args[1], line);
+    if (pre_.size() > after_a) a = settled(a, e.args[0], after_a, line);
     if (type_class(e.args[0].type) == 'B' && type_class(e.args[1].type) == 'B')
       return "(" + a + (op == "ET" ? " & " : " | ") + b + ")";
     // On integers the executer multiplies for ET and caps the sum at 1 for OU.
@@ -1096,12 +1131,16 @@ std::string Emitter::expr(const Expr& e, int line) {
   if (op == "+" || op == "-" || op == "*" || op == "/") {
     if (type_class(e.type) == 'S') {
       use(Routine::Concat);
-      const std::string a = converted(e.args[0], "S", line);
+      std::string a = converted(e.args[0], "S", line);
+      const size_t after_a = pre_.size();
       const std::string b = converted(e.args[1], "S", line);
+      if (pre_.size() > after_a) a = settled(a, e.args[0], after_a, line);
       return "Concat_ch(" + a + ", " + b + ")";
     }
-    const std::string a = expr(e.args[0], line);
+    std::string a = expr(e.args[0], line);
+    const size_t after_a = pre_.size();
     const std::string b = expr(e.args[1], line);
+    if (pre_.size() > after_a) a = settled(a, e.args[0], after_a, line);
     if (op == "/") {
       use(Routine::Divide);
       return "Div_ent(" + a + ", " + b + ", " + std::to_string(line) + ")";
@@ -1124,20 +1163,25 @@ std::string Emitter::comparison(const Expr& e, int line) {
     };
     if (single(a) && single(b)) {
       const auto character = [&](const Expr& x) {
-        return "(unsigned char) " +
-               (type_class(x.type) == 'C' ? expr(x, line) : char_literal(x.text[0]));
+        return type_class(x.type) == 'C' ? expr(x, line) : char_literal(x.text[0]);
       };
-      const std::string x = character(a);
+      std::string x = character(a);
+      const size_t after_x = pre_.size();
       const std::string y = character(b);
-      return "(" + x + " " + c_op + " " + y + ")";
+      if (pre_.size() > after_x) x = settled(x, a, after_x, line);
+      return "((unsigned char) " + x + " " + c_op + " (unsigned char) " + y + ")";
     }
     use(Routine::Compare);
-    const std::string x = converted(a, "S", line);
+    std::string x = converted(a, "S", line);
+    const size_t after_x = pre_.size();
     const std::string y = converted(b, "S", line);
+    if (pre_.size() > after_x) x = settled(x, a, after_x, line);
     return "(Comparer_ch(" + x + ", " + y + ") " + c_op + " 0)";
   }
-  const std::string x = expr(a, line);
+  std::string x = expr(a, line);
+  const size_t after_x = pre_.size();
   const std::string y = expr(b, line);
+  if (pre_.size() > after_x) x = settled(x, a, after_x, line);
   if (class_in(a.type, "EB") && class_in(b.type, "EB")) return "(" + x + " " + c_op + " " + y + ")";
   const Shape sa = a.kind == ExprKind::Nil ? Shape::Nil : shape(a.type, line);
   const Shape sb = b.kind == ExprKind::Nil ? Shape::Nil : shape(b.type, line);
@@ -1262,8 +1306,16 @@ std::string Emitter::standard(const Expr& e, int line) {
   // Arguments in the order of the source.
   std::vector<std::string> args;
   const bool plain = k != "ELEMENT" && k != "STRUCT";
-  for (const Expr& a : e.args)
-    if (plain) args.push_back(expr(a, line));
+  if (plain) {
+    std::vector<const Expr*> operands;
+    std::vector<size_t> ends;
+    for (const Expr& a : e.args) {
+      args.push_back(expr(a, line));
+      operands.push_back(&a);
+      ends.push_back(pre_.size());
+    }
+    if (!args.empty()) keep_order(args, operands, ends, line);
+  }
   const auto arg = [&](size_t i) { return args.at(i); };
   if (k == "MOD") {
     use(Routine::Modulo);
@@ -1454,7 +1506,11 @@ void Emitter::for_statement(const Stmt& s, int depth) {
 void Emitter::write_statement(const Stmt& s, int depth) {
   const int line = s.line;
   std::vector<std::string> calls;
+  std::vector<const Expr*> scalars;  // the operand of each call that writes a scalar value
+  std::vector<size_t> ends;
   for (const Expr& e : s.exprs) {
+    scalars.push_back(nullptr);
+    ends.push_back(pre_.size());
     if (e.kind == ExprKind::Number || e.kind == ExprKind::String || e.kind == ExprKind::Bool) {
       use(Routine::WriteConstant);
       calls.push_back("Ecrire_cst(" + literal(e.text) + ");");
@@ -1465,12 +1521,19 @@ void Emitter::write_statement(const Stmt& s, int depth) {
       const std::string op = t.shape == Shape::Array ? "Ecrire_tab" : "Ecrire_struct";
       calls.push_back(op_name(e.type, op, line) + "(" + object_pointer(e, line) + ", " +
                       std::to_string(line) + ");");
+      ends.back() = pre_.size();
       continue;
     }
     const char letter = type_class(e.type);
     use(scalar_routine_id(letter, true));
-    calls.push_back(scalar_routine(letter, true) + "(" + bare(expr(e, line)) + ");");
+    calls.push_back(bare(expr(e, line)));
+    scalars.back() = &e;
+    ends.back() = pre_.size();
   }
+  if (!calls.empty()) keep_order(calls, scalars, ends, line);
+  for (size_t i = 0; i < calls.size(); ++i)
+    if (scalars[i] != nullptr)
+      calls[i] = scalar_routine(type_class(scalars[i]->type), true) + "(" + bare(calls[i]) + ");";
   use(Routine::WriteEnd);
   flush_pre(depth);
   for (const std::string& c : calls) line_out(depth, c);
