@@ -1280,7 +1280,16 @@ std::string Emitter::object_pointer(const Expr& e, int line) {
 
 std::string Emitter::element_access(const Expr& array, const std::vector<Expr>& indexes, int line) {
   std::string args = object_pointer(array, line);
-  for (const Expr& i : indexes) args += ", " + expr(i, line);
+  std::vector<std::string> texts;
+  std::vector<const Expr*> operands;
+  std::vector<size_t> ends;
+  for (const Expr& i : indexes) {
+    texts.push_back(expr(i, line));
+    operands.push_back(&i);
+    ends.push_back(pre_.size());
+  }
+  if (!texts.empty()) keep_order(texts, operands, ends, line);
+  for (const std::string& i : texts) args += ", " + i;
   return "(*" + op_name(array.type, "Element", line) + "(" + args + ", " + std::to_string(line) +
          "))";
 }
@@ -1624,15 +1633,31 @@ void Emitter::machine(const Stmt& s, int depth) {
     if (!array && shape(t, line) == Shape::Array) throw Untranslatable{line, k};
     if (tree) check_tree_items(s);
     const std::string target = array ? object_pointer(p, line) : address();
+    std::vector<std::string> texts;
+    std::vector<const Expr*> operands;
+    std::vector<size_t> ends;
+    for (size_t i = 1; i < s.exprs.size(); ++i) {
+      texts.push_back(value(i, element));
+      operands.push_back(&s.exprs[i]);
+      ends.push_back(pre_.size());
+    }
+    if (!texts.empty()) keep_order(texts, operands, ends, line);
     std::string values;
-    for (size_t i = 1; i < s.exprs.size(); ++i)
-      values += (i == 1 ? "" : ", ") + bare(value(i, element));
+    for (const std::string& v : texts) values += (values.empty() ? "" : ", ") + bare(v);
     text = op_name(t, op, line) + "(" + target + ", (" + c_type(element, line) + "[]){" + values +
            "}, " + std::to_string(s.exprs.size() - 1) + (array || tree ? ", " + l : "") + ")";
   } else if (k == "INIT_STRUCT") {
     if (p.kind != ExprKind::Variable) throw Untranslatable{line, k};
     const std::vector<std::string_view> fields = structure_fields(t);
-    std::vector<std::string> assignments;
+    std::vector<std::string> targets, texts;
+    std::vector<const Expr*> operands;
+    std::vector<size_t> ends;
+    const auto assign = [&](const std::string& target, size_t i, const std::string& type) {
+      targets.push_back(target);
+      texts.push_back(value(i, type));
+      operands.push_back(&s.exprs[i]);
+      ends.push_back(pre_.size());
+    };
     // A vector field takes a whole vector, or one value for each of its elements in turn.
     size_t next = 1;
     for (size_t f = 0; f < fields.size() && next < s.exprs.size(); ++f) {
@@ -1645,7 +1670,7 @@ void Emitter::machine(const Stmt& s, int depth) {
       const std::string target = lvalue(access, line);
       if (!class_in(field_type, "TV") || class_in(s.exprs[next].type, "TV")) {
         if (class_in(field_type, "TV") && is_dynamic(field_type)) throw Untranslatable{line, k};
-        assignments.push_back(target + " = " + bare(value(next++, field_type)) + ";");
+        assign(target, next++, field_type);
         continue;
       }
       const TypeInfo& vector = info(field_type, line);
@@ -1653,13 +1678,14 @@ void Emitter::machine(const Stmt& s, int depth) {
       int count = 1;
       for (int b : vector.bounds) count *= b;
       for (int i = 0; i < count && next < s.exprs.size(); ++i)
-        assignments.push_back(target + ".Elements[" + std::to_string(i) +
-                              "] = " + bare(value(next++, vector.element)) + ";");
+        assign(target + ".Elements[" + std::to_string(i) + "]", next++, vector.element);
     }
+    if (!texts.empty()) keep_order(texts, operands, ends, line);
     flush_pre(depth);
     line_out(depth, std::string(info(t, line).dynamic ? c_texts::kDynamicStructureInit
                                                       : c_texts::kStructureInit));
-    for (const std::string& a : assignments) line_out(depth, a);
+    for (size_t i = 0; i < texts.size(); ++i)
+      line_out(depth, targets[i] + " = " + bare(texts[i]) + ";");
     return;
   } else if (k == "AFF_STRUCT") {
     if (p.kind != ExprKind::Variable) throw Untranslatable{line, k};
