@@ -1734,8 +1734,8 @@ std::string file_suffix(char letter) {
 }
 
 // A value of a simple letter put into the block being prepared.
-std::string put_value(char letter, const std::string& value) {
-  if (letter == 'S') return "Fic_mettre_ch(" + value + ", ligne)";
+std::string put_value(char letter, const std::string& value, const std::string& line) {
+  if (letter == 'S') return "Fic_mettre_ch(" + value + ", " + line + ")";
   return std::string(letter == 'C' ? "Fic_mettre_car(" : "Fic_mettre_ent(") + value + ")";
 }
 
@@ -1809,8 +1809,7 @@ void Emitter::file_statement(const Stmt& s, int depth) {
     std::string put;
     if (shape.kind == files::BlockShape::Kind::Scalar) {
       const char letter = shape.parts[0].letter;
-      put = put_value(letter, bare(expr(buffer, line)));
-      if (letter == 'S') put.replace(put.find("ligne"), 5, l);
+      put = put_value(letter, bare(expr(buffer, line)), l);
     } else {
       put = op_name(buffer.type, "Fic_mettre", line) + "(" + object_pointer(buffer, line) + ", " +
             l + ")";
@@ -1858,7 +1857,7 @@ std::string Emitter::file_value_routines(const TypeInfo& t) {
     for (const auto& [place, part] : places) {
       const std::string value =
           reading ? place + " = Fic_prendre_" + file_suffix(part->letter) + "(f, ligne);"
-                  : put_value(part->letter, place) + ";";
+                  : put_value(part->letter, place, "ligne") + ";";
       if (part->array)
         out += "  for (i = 0; i < " + std::to_string(part->count) + "; i++) " + value + "\n";
       else
