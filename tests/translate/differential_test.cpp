@@ -3,7 +3,8 @@
 // rewritten into English names as the editor does), which must compile with gcc -std=c99 -Wall
 // -Wextra -Werror whatever the algorithm does, and, within the contract, print the lines of
 // Resultats.vqd. A compilation error gives the executer's verdict byte for byte; a refused
-// construct must be listed in refused.txt.
+// construct must be listed in refused.txt. The data files a program writes must hold the bytes
+// the executer writes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,6 +171,12 @@ TEST_P(Differential, TranslatedProgramMatchesTheExecuter) {
     return;
   }
 
+  // Files there before the program runs, but those the algorithm is given.
+  std::set<std::string> before;
+  for (const auto& entry : fs::directory_iterator(translate_dir))
+    if (!fs::exists(c.dir / "files" / entry.path().filename()))
+      before.insert(entry.path().filename().string());
+
   for (const std::string& build : builds) {
     // Like the executer, the program never frees its cells: leaks are not faults here.
     const Outcome run =
@@ -186,6 +193,13 @@ TEST_P(Differential, TranslatedProgramMatchesTheExecuter) {
       EXPECT_EQ(run.exit_code, 0) << build << "\n" << run.err;
       EXPECT_EQ(lines_of(run.out), expected) << build << "\n" << run.err;
     }
+  }
+  // The data files the program wrote hold the executer's bytes.
+  for (const auto& entry : fs::directory_iterator(translate_dir)) {
+    const std::string name = entry.path().filename().string();
+    if (before.count(name) != 0 || !entry.is_regular_file()) continue;
+    ASSERT_TRUE(fs::exists(run_dir / name)) << name;
+    EXPECT_TRUE(slurp(entry.path()) == slurp(run_dir / name)) << "data file " << name;
   }
 }
 

@@ -1,9 +1,13 @@
 #include "tools/translate/c_emitter.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "executer/compiler/type_strings.h"
+#include "executer/interpreter/file_format.h"
+#include "tools/translate/c_files.h"
 #include "tools/translate/c_prelude.h"
 #include "tools/translate/c_texts.h"
 #include "tools/translate/naming.h"
@@ -28,7 +32,8 @@ enum class Shape {
   MaryTree,
   Stack,
   Queue,
-  Nil
+  Nil,
+  File
 };
 
 // Machines whose objects are cells or nodes reached through links.
@@ -87,11 +92,15 @@ constexpr int kEmptyStack = 2;
 constexpr int kEmptyQueue = 3;
 constexpr int kChildIndex = 4;
 constexpr int kArrayIndex = 5;
+constexpr int kTypeMismatch = 6;
+constexpr int kArgumentCount = 8;
 constexpr int kQueueNotCreated = 13;
 constexpr int kArrayNotAllocated = 14;
+constexpr int kNoValue = 12;
 constexpr int kStructureNotAllocated = 15;
 constexpr int kReleased = 21;
 
+constexpr tesmir::Text3 kDuplicate{"Rencontre d'un double", "Meet of a double", "لقاء مزدوج"};
 constexpr tesmir::Text3 kNotFullyInitialised{"Vecteur non initialisé complètement",
                                              "Array not fully initialized",
                                              "جدول غير مهيأ بشكل كامل"};
@@ -162,6 +171,16 @@ struct Scope {
   int next_temporary = 1;
 };
 
+// Whether the executer takes an argument of this type for the formal parameter: characters and
+// strings mix, NIL goes to lists, bidirectional lists and trees, other types must be equal.
+bool argument_fits(std::string_view arg, std::string_view formal) {
+  const char a = arg.empty() ? ' ' : arg.front();
+  const char f = formal.empty() ? ' ' : formal.front();
+  if ((a == 'C' || a == 'S') && (f == 'C' || f == 'S')) return true;
+  if (arg == "W" && (f == 'A' || f == 'D' || f == 'L' || f == 'M')) return true;
+  return arg == formal;
+}
+
 // The modules a list of statements calls.
 void collect_calls(const Expr& e, std::set<std::string>& out) {
   if (e.kind == ExprKind::Call) out.insert(e.text);
@@ -196,6 +215,68 @@ std::set<std::string> recursive_modules(const SyntaxTree& tree) {
   return recursive;
 }
 
+// Whether an expression passes the variable to a module, which may change it.
+bool passes(const Expr& e, const std::string& name) {
+  if (e.kind == ExprKind::Call)
+    for (const Expr& a : e.args)
+      if (a.kind == ExprKind::Variable && a.text == name) return true;
+  for (const Expr& a : e.args)
+    if (passes(a, name)) return true;
+  return false;
+}
+
+// Whether the statement itself (not its body) may change the variable.
+bool changes(const Stmt& s, const std::string& name) {
+  for (const Expr& e : s.exprs)
+    if (passes(e, name)) return true;
+  const auto first_is = [&]() {
+    return !s.exprs.empty() && s.exprs[0].kind == ExprKind::Variable && s.exprs[0].text == name;
+  };
+  switch (s.kind) {
+    case StmtKind::Assign:
+    case StmtKind::For:
+      return s.name == name;
+    case StmtKind::Read:
+      for (const Expr& e : s.exprs)
+        if (e.kind == ExprKind::Variable && e.text == name) return true;
+      return false;
+    case StmtKind::Call:
+      for (const Expr& e : s.exprs)
+        if (e.kind == ExprKind::Variable && e.text == name) return true;
+      return false;
+    case StmtKind::Machine:
+      return first_is() || ((s.name == "DEPILER" || s.name == "DEFILER") && s.exprs.size() > 1 &&
+                            s.exprs[1].kind == ExprKind::Variable && s.exprs[1].text == name);
+    default:
+      return false;
+  }
+}
+
+// Whether a statement of the list, or of the bodies inside it, after `line` may change the
+// variable.
+bool changes_in(const std::vector<Stmt>& list, const std::string& name, int after_line = -1) {
+  for (const Stmt& s : list) {
+    if (s.line > after_line && changes(s, name)) return true;
+    if (changes_in(s.body, name, after_line) || changes_in(s.else_body, name, after_line))
+      return true;
+  }
+  return false;
+}
+
+// The loops that enclose a statement of the list.
+bool enclosing_loops(const std::vector<Stmt>& list, const Stmt* target,
+                     std::vector<const Stmt*>& loops) {
+  for (const Stmt& s : list) {
+    if (&s == target) return true;
+    const bool loop = s.kind == StmtKind::While || s.kind == StmtKind::For;
+    if (loop) loops.push_back(&s);
+    if (enclosing_loops(s.body, target, loops) || enclosing_loops(s.else_body, target, loops))
+      return true;
+    if (loop) loops.pop_back();
+  }
+  return false;
+}
+
 class Emitter {
  public:
   Emitter(const SyntaxTree& tree, Language language)
@@ -214,6 +295,8 @@ class Emitter {
   std::string describe(std::string_view type) const;
   std::string type_definition(const TypeInfo& t);
   std::string type_routines(TypeInfo& t);
+  std::string search_tree_routines(const TypeInfo& t, const std::string& node,
+                                   const std::string& order);
   void use(Routine r) { routines_.insert(r); }
   void use_op(const std::string& type, const std::string& op, int line) {
     info(type, line).ops.insert(op);
@@ -239,6 +322,9 @@ class Emitter {
     return e.kind == ExprKind::Number ? std::string("0") : expr(e, line);
   }
   std::string converted(const Expr& e, const std::string& to, int line);
+  std::string settled(const std::string& text, const Expr& e, size_t at, int line);
+  void keep_order(std::vector<std::string>& texts, const std::vector<const Expr*>& operands,
+                  const std::vector<size_t>& ends, int line);
   std::string literal(std::string_view bytes) const;
   std::string char_literal(char c) const;
   std::string comparison(const Expr& e, int line);
@@ -252,6 +338,9 @@ class Emitter {
   void statements(const std::vector<Stmt>& list, int depth);
   void statement(const Stmt& s, int depth);
   void machine(const Stmt& s, int depth);
+  void check_tree_items(const Stmt& s);
+  void file_statement(const Stmt& s, int depth);
+  std::string file_value_routines(const TypeInfo& t);
   void write_statement(const Stmt& s, int depth);
   void read_statement(const Stmt& s, int depth);
   void for_statement(const Stmt& s, int depth);
@@ -270,6 +359,7 @@ class Emitter {
   int next_type_ = 1;
   RoutineSet routines_;
   bool uses_random_ = false;
+  bool uses_files_ = false;
   std::set<std::string> recursive_;
 
   Scope* scope_ = nullptr;
@@ -309,6 +399,11 @@ TypeInfo& Emitter::info(const std::string& type, int line) {
     case 'W':
       t.shape = Shape::Nil;
       t.name = "void *";
+      break;
+    case 'H':
+      t.shape = Shape::File;
+      t.name = "Fichier";
+      uses_files_ = true;
       break;
     case 'T':
     case 'V': {
@@ -404,6 +499,8 @@ std::string Emitter::initial_value(const std::string& type, int line) {
     case Shape::Array:
     case Shape::Structure:
       return t.dynamic ? "NULL" : "{0}";
+    case Shape::File:
+      return "{0}";
     default:
       return "NULL";
   }
@@ -494,6 +591,100 @@ std::string Emitter::type_definition(const TypeInfo& t) {
              with_name(types_.at(t.element).name, "Val") + ";\n  " + t.name + " Suiv;\n" +
              (t.shape == Shape::BiList ? "  " + t.name + " Prec;\n" : "") + "};\n";
       break;
+  }
+  return out;
+}
+
+// Creation of a search tree: the first value at the root, each later one inserted by its key
+// (the value, or a structure's first field), a double left out with a warning.
+std::string Emitter::search_tree_routines(const TypeInfo& t, const std::string& node,
+                                          const std::string& order) {
+  const std::string k = std::to_string(t.number);
+  const std::string& n = t.name;
+  const std::string element = types_.at(t.element).name;
+  const bool structure = types_.at(t.element).shape == Shape::Structure;
+  const std::string a = structure ? "a.Champ1" : "a";
+  const std::string b = structure ? "b.Champ1" : "b";
+  const char letter = structure ? types_.at(t.element).fields.front()[0] : t.element[0];
+  const bool keyed = letter == 'E' || letter == 'B' || letter == 'C' || letter == 'S';
+  use(Routine::Allocate);
+  std::string out;
+  if (keyed) {
+    std::string compare;
+    if (letter == 'S') {
+      use(Routine::RunError);
+      compare = "  if (" + a + " == NULL || " + b + " == NULL) Erreur_execution(" +
+                message(kNoValue) + ", ligne);\n  return strcmp(" + a + ", " + b + ");\n";
+    } else if (letter == 'C') {
+      compare =
+          "  (void) ligne;\n  return (unsigned char) " + a + " - (unsigned char) " + b + ";\n";
+    } else {
+      compare = "  (void) ligne;\n  return (" + a + " > " + b + ") - (" + a + " < " + b + ");\n";
+    }
+    out += "static int Comparer_cle_" + k + "(" + with_name(element, "a") + ", " +
+           with_name(element, "b") + ", int ligne)\n{\n" + compare + "}\n\n";
+  }
+  // Values of another machine are not kept: the root is made without a value.
+  const auto first_value = [&](const std::string& field) -> std::string {
+    if (!keyed && !structure) return "  (void) valeurs;\n  (void) nombre;\n";
+    if (field == "Info") return "  if (nombre > 0) (*a)->Info = valeurs[0];\n";
+    return "  if (nombre > 0) {\n    (*a)->Infor[0] = valeurs[0];\n    (*a)->Degre = 1;\n  }\n";
+  };
+  const std::string warning = "      fflush(stdout);\n      fprintf(stderr, \"%s\\n\", " +
+                              c_string_literal(kDuplicate[language_]) + ");\n";
+  if (t.shape == Shape::Tree) {
+    out += "static void Creer_arb_" + k + "(" + n + " *a, " + pointer_to(element) +
+           "valeurs, int nombre, int ligne)\n{\n  int i, ordre = 0;\n  " + n + " c, p;\n" +
+           "  *a = Allocation(sizeof(" + node + "));\n" + first_value("Info");
+    if (keyed) {
+      out += "  for (i = 1; i < nombre; i++) {\n";
+      out += "    for (c = *a;; c = ordre < 0 ? c->Fg : c->Fd) {\n";
+      out += "      ordre = Comparer_cle_" + k + "(valeurs[i], c->Info, ligne);\n";
+      out += "      if (ordre == 0 || (ordre < 0 ? c->Fg : c->Fd) == NULL) break;\n    }\n";
+      out += "    if (ordre == 0) {\n" + warning + "      continue;\n    }\n";
+      out += "    p = Allocation(sizeof(" + node + "));\n    p->Info = valeurs[i];\n";
+      out += "    p->Pere = c;\n    if (ordre < 0)\n      c->Fg = p;\n    else\n      c->Fd = p;\n";
+      out += "  }\n";
+    } else {
+      out += "  (void) i;\n  (void) ordre;\n  (void) c;\n  (void) p;\n  (void) ligne;\n";
+    }
+    out += "}\n\n";
+  } else {
+    // The order, bounded as the executer bounds it by its four slots.
+    int m = 0;
+    for (char d : order) m = std::min(m * 10 + (d - '0'), 1000);
+    m = std::clamp(m, 1, 4);
+    out += "static void Creer_arm_" + k + "(" + n + " *a, " + pointer_to(element) +
+           "valeurs, int nombre, int ligne)\n{\n" + "  int i, j, cles, place, ordre, double_;\n  " +
+           n + " c, dernier, p;\n" + "  *a = Allocation(sizeof(" + node + "));\n" +
+           first_value("Infor[0]");
+    if (keyed) {
+      out += "  for (i = 1; i < nombre; i++) {\n";
+      out += "    c = *a;\n    dernier = *a;\n    place = 1;\n    double_ = 0;\n";
+      out += "    while (c != NULL) {\n";
+      out += "      cles = c->Degre < 0 ? 0 : c->Degre > 3 ? 3 : c->Degre;\n";
+      out += "      place = 1;\n      ordre = 1;\n";
+      out += "      while (place <= cles &&\n             (ordre = Comparer_cle_" + k +
+             "(c->Infor[place - 1], valeurs[i], ligne)) < 0)\n        place++;\n";
+      out +=
+          "      if (place <= cles && ordre == 0) {\n        double_ = 1;\n        break;\n"
+          "      }\n";
+      out += "      dernier = c;\n      c = dernier->Fils[place - 1];\n    }\n";
+      out += "    if (double_) {\n" + warning + "      continue;\n    }\n";
+      out += "    if (dernier->Degre < " + std::to_string(m - 1) + ") {\n";
+      out +=
+          "      for (j = dernier->Degre; j >= place; j--) dernier->Infor[j] = "
+          "dernier->Infor[j - 1];\n";
+      out += "      dernier->Infor[place - 1] = valeurs[i];\n      dernier->Degre++;\n";
+      out += "    } else {\n      p = Allocation(sizeof(" + node + "));\n";
+      out += "      p->Infor[0] = valeurs[i];\n      p->Degre = 1;\n      p->Pere = dernier;\n";
+      out += "      dernier->Fils[place - 1] = p;\n    }\n  }\n";
+    } else {
+      out +=
+          "  (void) i;\n  (void) j;\n  (void) cles;\n  (void) place;\n  (void) ordre;\n"
+          "  (void) double_;\n  (void) c;\n  (void) dernier;\n  (void) p;\n  (void) ligne;\n";
+    }
+    out += "}\n\n";
   }
   return out;
 }
@@ -653,6 +844,7 @@ std::string Emitter::type_routines(TypeInfo& t) {
                "    if (dernier == NULL)\n      *l = c;\n    else\n      dernier->Suiv = c;\n    "
                "dernier = c;\n  }\n}\n\n";
       }
+      if (has("Creer_arb") || has("Creer_arm")) out += search_tree_routines(t, cell_type, order);
       for (const LinkOperation& o : kLinkOperations) {
         const std::string r(o.routine);
         if (o.shapes.find(machine) == std::string_view::npos || !has(r.c_str())) continue;
@@ -862,6 +1054,36 @@ std::string Emitter::converted(const Expr& e, const std::string& to, int line) {
   return expr(e, line);
 }
 
+// The executer computes each operand that is not a name, a constant or a call into a
+// temporary, left to right. A later operand's calls run before the statement: an earlier
+// operand they may change is computed before them, at `at` among the hoisted statements.
+std::string Emitter::settled(const std::string& text, const Expr& e, size_t at, int line) {
+  switch (e.kind) {
+    case ExprKind::Variable:
+    case ExprKind::Number:
+    case ExprKind::String:
+    case ExprKind::Bool:
+    case ExprKind::Nil:
+    case ExprKind::Call:
+    case ExprKind::Group:
+      return text;
+    default:
+      break;
+  }
+  if (!class_in(e.type, "EBCSLDAMPF")) return text;
+  const std::string t = temporary(e.type, line);
+  pre_.insert(pre_.begin() + static_cast<std::ptrdiff_t>(at), t + " = " + bare(text) + ";");
+  return t;
+}
+
+// Operands written in order, ends[i] the count of hoisted statements after operand i.
+void Emitter::keep_order(std::vector<std::string>& texts, const std::vector<const Expr*>& operands,
+                         const std::vector<size_t>& ends, int line) {
+  for (size_t i = texts.size(); i-- > 0;)
+    if (operands[i] != nullptr && ends.back() > ends[i])
+      texts[i] = settled(texts[i], *operands[i], ends[i], line);
+}
+
 std::string Emitter::expr(const Expr& e, int line) {
   switch (e.kind) {
     case ExprKind::Number:
@@ -896,8 +1118,10 @@ std::string Emitter::expr(const Expr& e, int line) {
   // Operands are written left to right: the calls they hoist keep the order of the source.
   const std::string& op = e.text;
   if (op == "ET" || op == "OU") {
-    const std::string a = truth_operand(e.args[0], line);
+    std::string a = truth_operand(e.args[0], line);
+    const size_t after_a = pre_.size();
     const std::string b = truth_operand(e.args[1], line);
+    if (pre_.size() > after_a) a = settled(a, e.args[0], after_a, line);
     if (type_class(e.args[0].type) == 'B' && type_class(e.args[1].type) == 'B')
       return "(" + a + (op == "ET" ? " & " : " | ") + b + ")";
     // On integers the executer multiplies for ET and caps the sum at 1 for OU.
@@ -907,12 +1131,16 @@ std::string Emitter::expr(const Expr& e, int line) {
   if (op == "+" || op == "-" || op == "*" || op == "/") {
     if (type_class(e.type) == 'S') {
       use(Routine::Concat);
-      const std::string a = converted(e.args[0], "S", line);
+      std::string a = converted(e.args[0], "S", line);
+      const size_t after_a = pre_.size();
       const std::string b = converted(e.args[1], "S", line);
+      if (pre_.size() > after_a) a = settled(a, e.args[0], after_a, line);
       return "Concat_ch(" + a + ", " + b + ")";
     }
-    const std::string a = expr(e.args[0], line);
+    std::string a = expr(e.args[0], line);
+    const size_t after_a = pre_.size();
     const std::string b = expr(e.args[1], line);
+    if (pre_.size() > after_a) a = settled(a, e.args[0], after_a, line);
     if (op == "/") {
       use(Routine::Divide);
       return "Div_ent(" + a + ", " + b + ", " + std::to_string(line) + ")";
@@ -935,20 +1163,25 @@ std::string Emitter::comparison(const Expr& e, int line) {
     };
     if (single(a) && single(b)) {
       const auto character = [&](const Expr& x) {
-        return "(unsigned char) " +
-               (type_class(x.type) == 'C' ? expr(x, line) : char_literal(x.text[0]));
+        return type_class(x.type) == 'C' ? expr(x, line) : char_literal(x.text[0]);
       };
-      const std::string x = character(a);
+      std::string x = character(a);
+      const size_t after_x = pre_.size();
       const std::string y = character(b);
-      return "(" + x + " " + c_op + " " + y + ")";
+      if (pre_.size() > after_x) x = settled(x, a, after_x, line);
+      return "((unsigned char) " + x + " " + c_op + " (unsigned char) " + y + ")";
     }
     use(Routine::Compare);
-    const std::string x = converted(a, "S", line);
+    std::string x = converted(a, "S", line);
+    const size_t after_x = pre_.size();
     const std::string y = converted(b, "S", line);
+    if (pre_.size() > after_x) x = settled(x, a, after_x, line);
     return "(Comparer_ch(" + x + ", " + y + ") " + c_op + " 0)";
   }
-  const std::string x = expr(a, line);
+  std::string x = expr(a, line);
+  const size_t after_x = pre_.size();
   const std::string y = expr(b, line);
+  if (pre_.size() > after_x) x = settled(x, a, after_x, line);
   if (class_in(a.type, "EB") && class_in(b.type, "EB")) return "(" + x + " " + c_op + " " + y + ")";
   const Shape sa = a.kind == ExprKind::Nil ? Shape::Nil : shape(a.type, line);
   const Shape sb = b.kind == ExprKind::Nil ? Shape::Nil : shape(b.type, line);
@@ -964,7 +1197,24 @@ std::string Emitter::comparison(const Expr& e, int line) {
 
 std::string Emitter::call(const std::string& callee, const std::vector<Expr>& args, int line) {
   const ModuleNode* m = find_module(callee);
-  if (m == nullptr || m->formals.size() != args.size()) throw Untranslatable{line, "APPEL"};
+  if (m == nullptr) throw Untranslatable{line, "APPEL"};
+  // A call the executer refuses when it comes to it: the arguments are computed, then the
+  // program stops with its error.
+  int refusal = m->formals.size() != args.size() ? kArgumentCount : 0;
+  for (size_t i = 0; i < args.size() && refusal == 0; ++i) {
+    const Variable* formal = find_variable(*m, m->formals[i]);
+    if (formal == nullptr || !argument_fits(args[i].type, formal->type)) refusal = kTypeMismatch;
+  }
+  if (refusal != 0) {
+    for (const Expr& a : args) {
+      std::set<std::string> callees;
+      collect_calls(a, callees);
+      if (!callees.empty()) pre_.push_back("(void) " + expr(a, line) + ";");
+    }
+    use(Routine::RunError);
+    pre_.push_back("Erreur_execution(" + message(refusal) + ", " + std::to_string(line) + ");");
+    return m->is_function ? temporary(m->result_type, line) : std::string();
+  }
   std::string list;
   std::vector<std::string> after;  // a character and a string given to each other go back
   for (size_t i = 0; i < args.size(); ++i) {
@@ -1030,7 +1280,16 @@ std::string Emitter::object_pointer(const Expr& e, int line) {
 
 std::string Emitter::element_access(const Expr& array, const std::vector<Expr>& indexes, int line) {
   std::string args = object_pointer(array, line);
-  for (const Expr& i : indexes) args += ", " + expr(i, line);
+  std::vector<std::string> texts;
+  std::vector<const Expr*> operands;
+  std::vector<size_t> ends;
+  for (const Expr& i : indexes) {
+    texts.push_back(expr(i, line));
+    operands.push_back(&i);
+    ends.push_back(pre_.size());
+  }
+  if (!texts.empty()) keep_order(texts, operands, ends, line);
+  for (const std::string& i : texts) args += ", " + i;
   return "(*" + op_name(array.type, "Element", line) + "(" + args + ", " + std::to_string(line) +
          "))";
 }
@@ -1056,8 +1315,16 @@ std::string Emitter::standard(const Expr& e, int line) {
   // Arguments in the order of the source.
   std::vector<std::string> args;
   const bool plain = k != "ELEMENT" && k != "STRUCT";
-  for (const Expr& a : e.args)
-    if (plain) args.push_back(expr(a, line));
+  if (plain) {
+    std::vector<const Expr*> operands;
+    std::vector<size_t> ends;
+    for (const Expr& a : e.args) {
+      args.push_back(expr(a, line));
+      operands.push_back(&a);
+      ends.push_back(pre_.size());
+    }
+    if (!args.empty()) keep_order(args, operands, ends, line);
+  }
   const auto arg = [&](size_t i) { return args.at(i); };
   if (k == "MOD") {
     use(Routine::Modulo);
@@ -1091,6 +1358,16 @@ std::string Emitter::standard(const Expr& e, int line) {
   if (const LinkOperation* o = link_operation(k, type_class(t)))
     return op_name(t, std::string(o->routine), line) + "(" + arg(0) + ", " +
            (o->indexed ? arg(1) + ", " : "") + l + ")";
+  if (k == "ENTETE" || k == "FINFICH" || k == "ALLOC_BLOC") {
+    const char letter = type_class(e.type);
+    const std::string routine = k == "FINFICH"      ? "Fic_finfich("
+                                : k == "ALLOC_BLOC" ? "Fic_alloc_bloc("
+                                : letter == 'C'     ? "Fic_entete_car("
+                                : letter == 'S'     ? "Fic_entete_ch("
+                                                    : "Fic_entete_ent(";
+    return routine + "&" + arg(0) + (k == "ENTETE" ? ", " + std::to_string(e.field) : "") + ", " +
+           l + ")";
+  }
   if (k == "PILEVIDE") return op_name(t, "Pilevide", line) + "(" + arg(0) + ")";
   if (k == "FILEVIDE") return op_name(t, "Filevide", line) + "(" + arg(0) + ", " + l + ")";
   throw Untranslatable{line, k};
@@ -1238,7 +1515,11 @@ void Emitter::for_statement(const Stmt& s, int depth) {
 void Emitter::write_statement(const Stmt& s, int depth) {
   const int line = s.line;
   std::vector<std::string> calls;
+  std::vector<const Expr*> scalars;  // the operand of each call that writes a scalar value
+  std::vector<size_t> ends;
   for (const Expr& e : s.exprs) {
+    scalars.push_back(nullptr);
+    ends.push_back(pre_.size());
     if (e.kind == ExprKind::Number || e.kind == ExprKind::String || e.kind == ExprKind::Bool) {
       use(Routine::WriteConstant);
       calls.push_back("Ecrire_cst(" + literal(e.text) + ");");
@@ -1249,12 +1530,19 @@ void Emitter::write_statement(const Stmt& s, int depth) {
       const std::string op = t.shape == Shape::Array ? "Ecrire_tab" : "Ecrire_struct";
       calls.push_back(op_name(e.type, op, line) + "(" + object_pointer(e, line) + ", " +
                       std::to_string(line) + ");");
+      ends.back() = pre_.size();
       continue;
     }
     const char letter = type_class(e.type);
     use(scalar_routine_id(letter, true));
-    calls.push_back(scalar_routine(letter, true) + "(" + bare(expr(e, line)) + ");");
+    calls.push_back(bare(expr(e, line)));
+    scalars.back() = &e;
+    ends.back() = pre_.size();
   }
+  if (!calls.empty()) keep_order(calls, scalars, ends, line);
+  for (size_t i = 0; i < calls.size(); ++i)
+    if (scalars[i] != nullptr)
+      calls[i] = scalar_routine(type_class(scalars[i]->type), true) + "(" + bare(calls[i]) + ");";
   use(Routine::WriteEnd);
   flush_pre(depth);
   for (const std::string& c : calls) line_out(depth, c);
@@ -1293,7 +1581,7 @@ void Emitter::machine(const Stmt& s, int depth) {
   std::string text;
   const std::string& t = p.type;
   const std::string element(element_type(t));
-  if (type_class(t) == 'H') throw Untranslatable{line, construct_of(t)};
+  if (type_class(t) == 'H') return file_statement(s, depth);
   if (const LinkOperation* o = link_operation(k, type_class(t))) {
     const std::string routine = op_name(t, std::string(o->routine), line);
     if (o->op == LinkOp::Allocate) {
@@ -1331,40 +1619,73 @@ void Emitter::machine(const Stmt& s, int depth) {
     const std::string target = element_access(p, {s.exprs.begin() + 2, s.exprs.end()}, line);
     text = target + " = " + bare(value(1, element));
   } else if (k == "CREER_LISTE" || k == "CREER_LISTEBI" || k == "CREER_PILE" || k == "CREER_FILE" ||
-             k == "INIT_TAB" || k == "INIT_VECT") {
+             k == "INIT_TAB" || k == "INIT_VECT" || k == "CREER_ARB" || k == "CREER_ARM") {
     const std::string op = k == "CREER_LISTE"     ? "Creer_liste"
                            : k == "CREER_LISTEBI" ? "Creer_listebi"
                            : k == "CREER_PILE"    ? "Creer_pile"
                            : k == "CREER_FILE"    ? "Creer_file"
+                           : k == "CREER_ARB"     ? "Creer_arb"
+                           : k == "CREER_ARM"     ? "Creer_arm"
                                                   : "Init_tab";
     const bool array = op == "Init_tab";
+    const bool tree = op == "Creer_arb" || op == "Creer_arm";
     if (array && type_class(t) != 'T' && type_class(t) != 'V') throw Untranslatable{line, k};
     if (!array && shape(t, line) == Shape::Array) throw Untranslatable{line, k};
+    if (tree) check_tree_items(s);
     const std::string target = array ? object_pointer(p, line) : address();
+    std::vector<std::string> texts;
+    std::vector<const Expr*> operands;
+    std::vector<size_t> ends;
+    for (size_t i = 1; i < s.exprs.size(); ++i) {
+      texts.push_back(value(i, element));
+      operands.push_back(&s.exprs[i]);
+      ends.push_back(pre_.size());
+    }
+    if (!texts.empty()) keep_order(texts, operands, ends, line);
     std::string values;
-    for (size_t i = 1; i < s.exprs.size(); ++i)
-      values += (i == 1 ? "" : ", ") + bare(value(i, element));
+    for (const std::string& v : texts) values += (values.empty() ? "" : ", ") + bare(v);
     text = op_name(t, op, line) + "(" + target + ", (" + c_type(element, line) + "[]){" + values +
-           "}, " + std::to_string(s.exprs.size() - 1) + (array ? ", " + l : "") + ")";
+           "}, " + std::to_string(s.exprs.size() - 1) + (array || tree ? ", " + l : "") + ")";
   } else if (k == "INIT_STRUCT") {
     if (p.kind != ExprKind::Variable) throw Untranslatable{line, k};
     const std::vector<std::string_view> fields = structure_fields(t);
-    std::vector<std::string> assignments;
-    for (size_t i = 1; i < s.exprs.size() && i <= fields.size(); ++i) {
-      const std::string field_type(fields[i - 1]);
-      if (class_in(field_type, "TV")) throw Untranslatable{line, k};
+    std::vector<std::string> targets, texts;
+    std::vector<const Expr*> operands;
+    std::vector<size_t> ends;
+    const auto assign = [&](const std::string& target, size_t i, const std::string& type) {
+      targets.push_back(target);
+      texts.push_back(value(i, type));
+      operands.push_back(&s.exprs[i]);
+      ends.push_back(pre_.size());
+    };
+    // A vector field takes a whole vector, or one value for each of its elements in turn.
+    size_t next = 1;
+    for (size_t f = 0; f < fields.size() && next < s.exprs.size(); ++f) {
+      const std::string field_type(fields[f]);
       Expr access;
       access.kind = ExprKind::Standard;
       access.text = "STRUCT";
-      access.field = static_cast<int>(i);
+      access.field = static_cast<int>(f + 1);
       access.args.push_back(p);
       const std::string target = lvalue(access, line);
-      assignments.push_back(target + " = " + bare(value(i, field_type)) + ";");
+      if (!class_in(field_type, "TV") || class_in(s.exprs[next].type, "TV")) {
+        if (class_in(field_type, "TV") && is_dynamic(field_type)) throw Untranslatable{line, k};
+        assign(target, next++, field_type);
+        continue;
+      }
+      const TypeInfo& vector = info(field_type, line);
+      if (vector.dynamic) throw Untranslatable{line, k};
+      int count = 1;
+      for (int b : vector.bounds) count *= b;
+      for (int i = 0; i < count && next < s.exprs.size(); ++i)
+        assign(target + ".Elements[" + std::to_string(i) + "]", next++, vector.element);
     }
+    if (!texts.empty()) keep_order(texts, operands, ends, line);
     flush_pre(depth);
     line_out(depth, std::string(info(t, line).dynamic ? c_texts::kDynamicStructureInit
                                                       : c_texts::kStructureInit));
-    for (const std::string& a : assignments) line_out(depth, a);
+    for (size_t i = 0; i < texts.size(); ++i)
+      line_out(depth, targets[i] + " = " + bare(texts[i]) + ";");
     return;
   } else if (k == "AFF_STRUCT") {
     if (p.kind != ExprKind::Variable) throw Untranslatable{line, k};
@@ -1382,6 +1703,169 @@ void Emitter::machine(const Stmt& s, int depth) {
   }
   flush_pre(depth);
   line_out(depth, text + ";");
+}
+
+// A search tree of the executer holds a structure variable's own fields, not a copy: the
+// translation, which copies, is refused when the variable may change after the creation.
+void Emitter::check_tree_items(const Stmt& s) {
+  const std::string element(element_type(s.exprs[0].type));
+  const bool structure = type_class(element) == '(';
+  if (!structure) return;
+  const ModuleNode& here = *scope_->module;
+  std::vector<const Stmt*> loops;
+  enclosing_loops(here.body, &s, loops);
+  for (size_t i = 1; i < s.exprs.size(); ++i) {
+    const Expr& item = s.exprs[i];
+    if (item.kind != ExprKind::Variable) continue;
+    const Variable* v = find_variable(here, item.text);
+    bool shared = (v != nullptr && v->formal != 0) || changes_in(here.body, item.text, s.line - 1);
+    for (const Stmt* loop : loops) shared = shared || changes_in(loop->body, item.text);
+    for (const ModuleNode& m : tree_.modules)
+      if (&m != &here) shared = shared || changes_in(m.body, item.text);
+    if (shared) throw Untranslatable{s.line, s.name};
+  }
+}
+
+// ---------------------------------------------------------------- files
+
+// The C suffix of the file routines for one value of a simple type letter.
+std::string file_suffix(char letter) {
+  return letter == 'C' ? "car" : letter == 'S' ? "ch" : letter == 'B' ? "bool" : "ent";
+}
+
+// A value of a simple letter put into the block being prepared.
+std::string put_value(char letter, const std::string& value, const std::string& line) {
+  if (letter == 'S') return "Fic_mettre_ch(" + value + ", " + line + ")";
+  return std::string(letter == 'C' ? "Fic_mettre_car(" : "Fic_mettre_ent(") + value + ")";
+}
+
+// The block of a variable of the type as the executer reads and writes it; the translation is
+// refused for a type that has none (the executer stops on it with a type error).
+files::BlockShape block_shape_of(const std::string& type, int line) {
+  std::optional<files::BlockShape> shape = files::block_shape(type);
+  if (!shape) throw Untranslatable{line, "FICHIER"};
+  for (const files::BlockPart& part : shape->parts)
+    if (files::element_size(part.letter) == 0) throw Untranslatable{line, "FICHIER"};
+  if (type_class(type) == '(')
+    for (std::string_view field : structure_fields(type))
+      if (class_in(field, "TV") && (is_dynamic(field) || bound_texts(field).size() != 1))
+        throw Untranslatable{line, "FICHIER"};
+  return std::move(*shape);
+}
+
+void Emitter::file_statement(const Stmt& s, int depth) {
+  const int line = s.line;
+  const std::string l = std::to_string(line);
+  const std::string& k = s.name;
+  const Expr& p = s.exprs[0];
+  if (p.kind != ExprKind::Variable) throw Untranslatable{line, k};
+  const std::string& type = p.type;
+  info(type, line);
+  std::vector<std::string> lines;
+  if (k == "OUVRIR") {
+    const std::string name = converted(s.exprs[1], "S", line);
+    const std::string mode = converted(s.exprs[2], "S", line);
+    const std::string header(files::header_types_of(type).substr(0, 20));
+    lines.push_back("Fic_ouvrir(" + variable_address(p.text, line) + ", " +
+                    c_string_literal(header) + ", " + std::to_string(files::block_size(type)) +
+                    "L, " + bare(name) + ", " + bare(mode) + ", " + l + ");");
+  } else if (k == "FERMER") {
+    lines.push_back("Fic_fermer(" + variable_address(p.text, line) + ", " + l + ");");
+  } else if (k == "AFF_ENTETE") {
+    const std::string_view header = files::header_types_of(type);
+    if (s.field < 1 || static_cast<size_t>(s.field) > header.size()) throw Untranslatable{line, k};
+    const char letter = header[static_cast<size_t>(s.field) - 1];
+    const std::string value = converted(s.exprs[1], std::string(1, letter), line);
+    lines.push_back("Fic_aff_entete_" + std::string(letter == 'B' ? "ent" : file_suffix(letter)) +
+                    "(" + variable_address(p.text, line) + ", " + std::to_string(s.field) + ", " +
+                    bare(value) + ", " + l + ");");
+  } else if (k == "LIRESEQ" || k == "LIREDIR") {
+    const bool direct = k == "LIREDIR";
+    const Expr& buffer = s.exprs.at(1);
+    const std::string n = direct ? bare(expr(s.exprs.at(2), line)) : "0";
+    const std::string f = variable_address(p.text, line);
+    lines.push_back("Fic_avant_lecture(" + f + ", " + (direct ? "1" : "0") + ", " + n + ", " + l +
+                    ");");
+    const files::BlockShape shape = block_shape_of(buffer.type, line);
+    if (shape.kind == files::BlockShape::Kind::Scalar) {
+      const std::string take =
+          "Fic_prendre_" + file_suffix(shape.parts[0].letter) + "(" + f + ", " + l + ")";
+      // A constant given as the buffer reads its block but keeps its own value.
+      if (buffer.kind == ExprKind::Variable)
+        lines.push_back(variable_ref(buffer.text, line) + " = " + take + ";");
+      else
+        lines.push_back("(void) " + take + ";");
+    } else {
+      if (buffer.kind != ExprKind::Variable) throw Untranslatable{line, k};
+      lines.push_back(op_name(buffer.type, "Fic_prendre", line) + "(" + f + ", " +
+                      object_pointer(buffer, line) + ", " + l + ");");
+    }
+  } else if (k == "ECRIRESEQ" || k == "ECRIREDIR" || k == "RAJOUTER") {
+    const int where = k == "ECRIRESEQ" ? 0 : k == "ECRIREDIR" ? 1 : 2;
+    const Expr& buffer = s.exprs.at(1);
+    const std::string n = where == 1 ? bare(expr(s.exprs.at(2), line)) : "0";
+    const std::string f = variable_address(p.text, line);
+    const files::BlockShape shape = block_shape_of(buffer.type, line);
+    std::string put;
+    if (shape.kind == files::BlockShape::Kind::Scalar) {
+      const char letter = shape.parts[0].letter;
+      put = put_value(letter, bare(expr(buffer, line)), l);
+    } else {
+      put = op_name(buffer.type, "Fic_mettre", line) + "(" + object_pointer(buffer, line) + ", " +
+            l + ")";
+    }
+    const std::string at = std::to_string(where) + ", " + n;
+    lines.push_back("Fic_avant_ecriture(" + f + ", " + at + ", " + l + ");");
+    lines.push_back(put + ";");
+    lines.push_back("Fic_ecrire_bloc(" + f + ", " + at + ");");
+  } else {
+    throw Untranslatable{line, k};
+  }
+  flush_pre(depth);
+  for (const std::string& text : lines) line_out(depth, text);
+}
+
+// Reading and writing an array or a structure as the block of a file.
+std::string Emitter::file_value_routines(const TypeInfo& t) {
+  const bool take = t.ops.count("Fic_prendre") != 0;
+  const bool put = t.ops.count("Fic_mettre") != 0;
+  if (!take && !put) return {};
+  const std::string k = std::to_string(t.number);
+  const std::string base = (t.shape == Shape::Array ? "Tableau_" : "Structure_") + k;
+  const files::BlockShape shape = block_shape_of(t.type, 0);
+  use(Routine::RunError);
+  const std::string check = t.shape == Shape::Array
+                                ? "  if (t == NULL || t->Libere) Erreur_execution(" +
+                                      message(kArrayNotAllocated) + ", ligne);\n"
+                                : "  if (t == NULL || t->Libere) Erreur_execution(" +
+                                      message(kStructureNotAllocated) + ", ligne);\n";
+  // The places of the block's values, in order: an array's elements, or each field.
+  std::vector<std::pair<std::string, const files::BlockPart*>> places;
+  if (t.shape == Shape::Array) {
+    places.push_back({"t->Elements[i]", &shape.parts[0]});
+  } else {
+    for (size_t f = 0; f < shape.parts.size(); ++f) {
+      const std::string field = "t->Champ" + std::to_string(f + 1);
+      places.push_back({shape.parts[f].array ? field + ".Elements[i]" : field, &shape.parts[f]});
+    }
+  }
+  std::string out;
+  for (const bool reading : {true, false}) {
+    if (reading ? !take : !put) continue;
+    out += std::string("static void ") + (reading ? "Fic_prendre_" : "Fic_mettre_") + k + "(" +
+           (reading ? "Fichier *f, " : "") + base + " *t, int ligne)\n{\n  int i;\n" + check;
+    for (const auto& [place, part] : places) {
+      const std::string value =
+          reading ? place + " = Fic_prendre_" + file_suffix(part->letter) + "(f, ligne);"
+                  : put_value(part->letter, place, "ligne") + ";";
+      if (part->array)
+        out += "  for (i = 0; i < " + std::to_string(part->count) + "; i++) " + value + "\n";
+      else
+        out += "  " + value + "\n";
+    }
+    out += "  (void) i;\n}\n\n";
+  }
+  return out;
 }
 
 // ---------------------------------------------------------------- modules
@@ -1534,12 +2018,17 @@ std::string Emitter::run() {
     }
     types += type_definition(t) + "\n";
     type_routine_text += type_routines(t);
+    type_routine_text += file_value_routines(t);
   }
   // The comments after the last module end the file.
   body_.clear();
   comments_until(1 << 30, 0);
   const std::string trailing = body_;
 
+  if (uses_files_) {
+    use(Routine::RunError);
+    use(Routine::Allocate);
+  }
   close_over_dependencies(routines_);
   std::string out = std::string(c_texts::kBanner) + "\n\n";
   out += "#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n";
@@ -1550,6 +2039,7 @@ std::string Emitter::run() {
     out += std::string(c_texts::kStandardFunctions) + "\n\n";
     out += c_prelude(routines_, language_);
   }
+  if (uses_files_) out += c_file_runtime(language_);
   if (!type_routine_text.empty())
     out += std::string(c_texts::kMacroOperations) + "\n\n" + type_routine_text;
   if (!globals.empty()) out += std::string(c_texts::kMainVariables) + "\n" + globals + "\n";

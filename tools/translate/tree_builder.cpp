@@ -121,17 +121,21 @@ class Builder {
         next();
         names.push_back(name());
       }
-      const int at = line();
       next();  // ":" or UN
       const bool announcement = tok() == Tok::Action || tok() == Tok::Fonction;
-      if (tok() == Tok::Fichier) throw Untranslatable{at, "FICHIER"};
-      // The type itself comes from the tables: skip its words.
+      // The type itself comes from the tables: skip its words. The buffers of a file are
+      // variables of their own.
+      std::vector<std::string> buffers;
       int depth = 0;
+      bool buffer = false;
       while (depth > 0 || tok() != Tok::Semicolon) {
         if (tok() == Tok::LParen) ++depth;
         if (tok() == Tok::RParen) --depth;
+        if (tok() == Tok::Buffer) buffer = true;
+        if (buffer && tok() == Tok::Ident) buffers.push_back(text());
         next();
       }
+      if (!announcement) names.insert(names.end(), buffers.begin(), buffers.end());
       if (!announcement) {
         for (const std::string& n : names) {
           Variable v{n, type_of(n), 0};
@@ -447,11 +451,21 @@ class Builder {
       e.args.push_back(expression());
       next();  // ","
       e.field = std::stoi(expression().text);
-      if (k == "ENTETE") throw Untranslatable{line(), k};
-      const auto fields = structure_fields(e.args[0].type);
-      e.type = std::string(fields[e.field - 1]);
+      if (k == "ENTETE") {
+        // The letter of the characteristic, after the "*" of the file's type.
+        const std::string& t = e.args[0].type;
+        const size_t star = t.find('*');
+        const size_t at = star + static_cast<size_t>(e.field);
+        if (star == std::string::npos || e.field < 1 || at >= t.size())
+          throw Untranslatable{line(), k};
+        e.type = std::string(1, t[at]);
+      } else {
+        const auto fields = structure_fields(e.args[0].type);
+        e.type = std::string(fields[e.field - 1]);
+      }
     } else if (k == "FINFICH" || k == "ALLOC_BLOC") {
-      throw Untranslatable{line(), k};
+      e.args.push_back(expression());
+      e.type = k == "FINFICH" ? "B" : "E";
     } else {
       e.args.push_back(expression());
       if (tok() == Tok::Comma) {

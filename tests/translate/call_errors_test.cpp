@@ -1,0 +1,74 @@
+// Calls the executer refuses when it comes to them (an argument of another type, a wrong number
+// of arguments) stop the translated program with the executer's message and line, after the
+// arguments were computed. The differential runs leave type errors out of their contract, so
+// these cases are checked here.
+#include <gtest/gtest.h>
+
+#include "tests/translate/process_runner.h"
+
+namespace translate_test {
+namespace {
+
+struct CallCase {
+  const char* label;
+  const char* source;
+};
+
+void PrintTo(const CallCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
+const CallCase kCases[] = {
+    {"StringForInteger",
+     "SOIT X UN ENTIER;\r\n  S UNE CHAINE;\r\n  P UNE ACTION;\r\nDEBUT\r\n  X := 1;\r\n"
+     "  S := 'a';\r\n  APPEL P(X);\r\n  ECRIRE(X);\r\n  APPEL P(S);\r\n  ECRIRE(X)\r\nFIN\r\n"
+     "ACTION P(A);\r\nSOIT A UN ENTIER;\r\nDEBUT\r\n  A := A + 1\r\nFIN\r\n"},
+    {"BooleanForInteger",
+     "SOIT B UN BOOLEEN;\r\n  P UNE ACTION;\r\nDEBUT\r\n  B := VRAI;\r\n  ECRIRE(B);\r\n"
+     "  APPEL P(B)\r\nFIN\r\nACTION P(A);\r\nSOIT A UN ENTIER;\r\nDEBUT\r\n  ECRIRE(A)\r\nFIN\r\n"},
+    {"CountInAnExpressionAfterItsArguments",
+     "SOIT X UN ENTIER;\r\n  F, G DES FONCTIONS(ENTIER);\r\nDEBUT\r\n"
+     "  X := F(G(4), 2) + 1;\r\n  ECRIRE(X)\r\nFIN\r\n"
+     "FONCTION F(A) : ENTIER;\r\nSOIT A UN ENTIER;\r\nDEBUT\r\n  F := A\r\nFIN\r\n"
+     "FONCTION G(A) : ENTIER;\r\nSOIT A UN ENTIER;\r\nDEBUT\r\n  ECRIRE(A);\r\n  G := "
+     "A\r\nFIN\r\n"},
+};
+
+class CallErrors : public ::testing::TestWithParam<CallCase> {};
+
+TEST_P(CallErrors, StopAsTheExecuterDoes) {
+  const fs::path dir = fs::temp_directory_path() /
+                       ("tesmir_call_errors_" + std::to_string(getpid()) + GetParam().label);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  spit(dir / "F_A_X", GetParam().source);
+  const Outcome executer = run_program(
+      dir, {TESMIR_EXECUTER, (dir / "F_A_X").string(), "F", "F", "2", "Fr", "--console"}, {});
+  const std::string verdict = slurp(dir / "f_erreur.txt");
+  ASSERT_EQ(verdict.rfind("4 ", 0), 0u) << verdict;
+  const std::string message = verdict.substr(verdict.find('\n') + 1);
+  std::vector<std::string> expected = lines_of(slurp(dir / "Resultats.vqd"));
+  expected.pop_back();  // the executer's error line
+
+  const Outcome translator =
+      run_program(dir, {TESMIR_QV_VERS_C, (dir / "F_A_X").string(), "Fr"}, {});
+  ASSERT_EQ(slurp(dir / "f_erreur.txt").rfind("1 0", 0), 0u);
+  fs::copy_file(dir / "Prog_c.txt", dir / "prog.c");
+  const Outcome gcc = run_program(
+      dir, {"gcc", "-std=c99", "-Wall", "-Wextra", "-Werror", "prog.c", "-o", "prog"}, {});
+  ASSERT_EQ(gcc.exit_code, 0) << gcc.err;
+  const Outcome run = run_program(dir, {"./prog"}, {});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+  const std::string line_mark =
+      "( Ligne " + verdict.substr(2, verdict.find_first_of("\r\n") - 2) + " )";
+  EXPECT_NE(run.err.find(line_mark), std::string::npos) << run.err;
+  EXPECT_EQ(lines_of(run.out), expected);
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Translated, CallErrors, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace translate_test
