@@ -343,11 +343,13 @@ std::string Emitter::type_routines(TypeInfo& t) {
   const std::string k = std::to_string(t.number);
   const std::string& n = t.name;
   std::string out;
+  // Every operand of "and" and "or" is evaluated ({$B+}): a test of a link comes alone.
   const auto has = [&](const char* op) { return t.ops.count(op) != 0; };
   if (t.shape == Shape::Array) {
     const std::string ptr = "Ptr_tableau_" + k;
     const std::string element = types_.at(t.element).name;
-    const std::string check = "  if (t = nil) or t^.Libere then Erreur_execution(" +
+    const std::string check = "  if t = nil then Erreur_execution(" + message(kArrayNotAllocated) +
+                              ", ligne);\n  if t^.Libere then Erreur_execution(" +
                               message(kArrayNotAllocated) + ", ligne);\n";
     const std::string last = std::to_string(total_of(t.bounds) - 1);
     if (has("Element")) {
@@ -395,7 +397,9 @@ std::string Emitter::type_routines(TypeInfo& t) {
     }
   } else if (t.shape == Shape::Structure) {
     const std::string ptr = "Ptr_structure_" + k;
-    const std::string check = "  if (s = nil) or s^.Libere then Erreur_execution(" +
+    const std::string check = "  if s = nil then Erreur_execution(" +
+                              message(kStructureNotAllocated) +
+                              ", ligne);\n  if s^.Libere then Erreur_execution(" +
                               message(kStructureNotAllocated) + ", ligne);\n";
     if (has("Struct")) {
       use(Routine::RunError);

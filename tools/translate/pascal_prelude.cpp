@@ -52,8 +52,7 @@ begin
   WriteLn(StdErr, invite);
   Result := '';
   if not Eof(Input) then ReadLn(Input, Result);
-  if (Length(Result) > 0) and (Result[Length(Result)] = #13) then
-    SetLength(Result, Length(Result) - 1);
+  if Copy(Result, Length(Result), 1) = #13 then SetLength(Result, Length(Result) - 1);
 end;
 )"},
       {Routine::ReadInteger, {Routine::ReadLine, Routine::ReadError}, R"(
