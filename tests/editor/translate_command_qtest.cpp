@@ -187,8 +187,9 @@ void TranslateCommandTest::pascalEnglishRewriting() {
   f.program({{"f_erreur.txt", kSuccess}, {"Prog_Pascal.txt", program}});
   f.expect_target_window();
   f.window->BitBtn1->click();
-  QCOMPARE(f.services.messages.at(0).text,
-           QStringLiteral("The programm is first compiled \rIf no error, it is traduced to Pascal"));
+  QCOMPARE(
+      f.services.messages.at(0).text,
+      QStringLiteral("The programm is first compiled \rIf no error, it is traduced to Pascal"));
   QCOMPARE(f.shown_title, QStringLiteral("Conversion Ormel to PASCAL"));
   QCOMPARE(f.shown_program, QStringLiteral("PROGRAM My_program;\n{ Stacks }\n"
                                            "Create_list_1(l^.Field1);\nend."));
