@@ -86,6 +86,17 @@ std::string construct_of(std::string_view type) {
   }
 }
 
+std::string bare(const std::string& text) {
+  if (text.size() < 2 || text.front() != '(' || text.back() != ')') return text;
+  int depth = 0;
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')') --depth;
+    if (depth == 0) return text;  // the first parenthesis closes before the end
+  }
+  return text.substr(1, text.size() - 2);
+}
+
 bool is_dynamic(std::string_view type) {
   return type.size() > 1 && type[1] == 'D';
 }

@@ -61,6 +61,9 @@ inline constexpr int kReleased = 21;
 // The name of a construct the translator refuses, from its type string.
 std::string construct_of(std::string_view type);
 
+// An expression without the parentheses that enclose it whole.
+std::string bare(const std::string& text);
+
 // An array or a structure type allocated with ALLOC_TAB or ALLOC_STRUCT.
 bool is_dynamic(std::string_view type);
 

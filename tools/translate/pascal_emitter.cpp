@@ -24,18 +24,6 @@ constexpr tesmir::Text3 kNotFullyInitialised{"Vecteur non initialisé complètem
                                              "Array not fully initialized",
                                              "جدول غير مهيأ بشكل كامل"};
 
-// An expression without the parentheses that enclose it whole.
-std::string bare(const std::string& text) {
-  if (text.size() < 2 || text.front() != '(' || text.back() != ')') return text;
-  int depth = 0;
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] == '(') ++depth;
-    if (text[i] == ')') --depth;
-    if (depth == 0) return text;  // the first parenthesis closes before the end
-  }
-  return text.substr(1, text.size() - 2);
-}
-
 struct TypeInfo {
   std::string type;
   Shape shape = Shape::Integer;
