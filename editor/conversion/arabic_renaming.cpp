@@ -59,8 +59,8 @@ std::vector<std::vector<std::string>> shared_latin_names(const std::vector<Renam
 
 std::string rename_identifiers(std::string_view french_text, const std::vector<Renaming>& rows) {
   std::map<std::string, std::string, std::less<>> names;
-  for (const Renaming& r : rows)
-    if (r.latin != r.chosen) names.emplace(r.latin, r.chosen);  // the first row of a name wins
+  // Of identifiers sharing a Latin name, the first row decides (the window warns about it).
+  for (const Renaming& r : rows) names.emplace(r.latin, r.chosen);
   TextScanner scanner(Script::Latin);
   std::vector<TextPiece> pieces;
   std::string out;

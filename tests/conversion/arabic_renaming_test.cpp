@@ -44,5 +44,10 @@ TEST(ArabicRenaming, WholeWordsOutsideCommentsAndQuotedTexts) {
             "FIN\r\ntotal");
 }
 
+TEST(ArabicRenaming, FirstRowOfASharedLatinNameDecides) {
+  const std::vector<Renaming> rows = {{"أب", "AB", "AB"}, {"اب", "AB", "other"}};
+  EXPECT_EQ(rename_identifiers("AB := 1", rows), "AB := 1");
+}
+
 }  // namespace
 }  // namespace tesmir::conversion
