@@ -674,6 +674,8 @@ std::string Emitter::expr(const Expr& e, int line) {
       throw Untranslatable{line, "STRUCTURE"};
     case ExprKind::Binary:
       break;
+    default:  // a kind of expression the tree learnt after this emitter
+      throw Untranslatable{line, e.text};
   }
   // Operands are written left to right: the calls they hoist keep the order of the source.
   const std::string& op = e.text;
@@ -989,6 +991,8 @@ void Emitter::statement(const Stmt& s, int depth) {
     case StmtKind::Machine:
       machine(s, depth);
       break;
+    default:  // a kind of statement the tree learnt after this emitter
+      throw Untranslatable{line, s.name};
   }
 }
 
