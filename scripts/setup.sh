@@ -6,9 +6,10 @@ cd "$(dirname "$0")/.."
 
 # xvfb, xauth, xdotool, imagemagick and poppler-utils drive and check the editor end to end;
 # openbox gives the windows under Xvfb a window manager; the fonts stand in for the Windows ones.
+# fp-compiler (Free Pascal) compiles the Pascal translator's programs in its tests.
 packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev libgtest-dev
           fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-comic-neue fonts-urw-base35
-          xvfb xauth xdotool imagemagick poppler-utils openbox hyperfine)
+          xvfb xauth xdotool imagemagick poppler-utils openbox hyperfine fp-compiler)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -510,8 +510,6 @@ void TForm105::FormCreate() {
   forced_modified_ = false;
   set_trace_enabled(false);
   set_data_buttons_enabled(false, false);
-  // Started by later work: shown, with their hints, but not usable yet.
-  BitBtn1->setEnabled(false);
 }
 
 void TForm105::FormActivate() {
@@ -697,6 +695,9 @@ void TForm105::SpeedButton1Click() {
 }
 void TForm105::BitBtn1Click() {
   note("BitBtn1Click");
+  if (target_window_ != nullptr)
+    translate_algorithm(*this, context_, services_, *target_window_,
+                        conversion::TargetLanguage::Pascal);
 }
 void TForm105::BitBtn2Click() {
   note("BitBtn2Click");

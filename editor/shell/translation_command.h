@@ -14,6 +14,7 @@ namespace tesmir::editor {
 class EditingArea;
 class TForm105;
 class TForm4;
+class TForm_renommer;
 
 // Selects exactly line `line` (1-based) of the area and focuses it; a line outside the text
 // only focuses it.
@@ -27,5 +28,12 @@ QString started_program_folder(const EditorContext& context, const QString& curr
 // The whole command, from the confirmation to the target window closed again.
 void translate_algorithm(TForm105& window, EditorContext& context, EditorServices& services,
                          TForm4& target_window, conversion::TargetLanguage target);
+
+// The same command for an algorithm with Arabic keywords (the Arabic window's text): the
+// identifiers are offered for renaming before the translator runs. Works without the Arabic
+// window; returns the line of the Arabic text to select after a failure (0 for none).
+int translate_arabic_algorithm(QWidget& parent, EditorContext& context, EditorServices& services,
+                               TForm4& target_window, TForm_renommer& renaming,
+                               const QString& arabic_text, conversion::TargetLanguage target);
 
 }  // namespace tesmir::editor

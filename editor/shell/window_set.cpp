@@ -13,6 +13,7 @@
 #include "editor/dialogs/language_window.h"
 #include "editor/dialogs/pencil_colour_dialog.h"
 #include "editor/dialogs/presentation_screen.h"
+#include "editor/dialogs/renaming_window.h"
 #include "editor/dialogs/replace_dialog.h"
 #include "editor/dialogs/search_dialog.h"
 #include "editor/dialogs/simulation_options_dialog.h"
@@ -47,7 +48,8 @@ void WindowSet::create_windows() {
   // Windows still to be written are empty windows with their names until then.
   TForm_langage_ = std::make_unique<TForm_langage>();
   windows_.push_back(TForm_langage_.get());
-  TForm_renommer_ = placeholder("TForm_renommer");
+  TForm_renommer_ = std::make_unique<TForm_renommer>();
+  windows_.push_back(TForm_renommer_.get());
   TForm_messagedlg_ = std::make_unique<TForm_messagedlg>(context_.path("Qv_editeur"));
   TForm_messagedlg_->setObjectName(QStringLiteral("TForm_messagedlg"));
   TForm_messagedlg_->set_red_error_picture(true);

@@ -30,6 +30,7 @@ class TForm_langage;
 class TForm_messagebox;
 class TForm_recherche;
 class TForm_remplacer;
+class TForm_renommer;
 class Tform1;
 class Tform600;
 
@@ -45,6 +46,7 @@ class WindowSet {
   TForm105& editing_window() const { return *TForm105_; }
   EditorServices& services() const { return *services_used_; }
   TForm_langage& language_window() const { return *TForm_langage_; }
+  TForm_renommer& renaming_window() const { return *TForm_renommer_; }
 
   // The chosen interface language, for the started programs, the message boxes and the
   // captions of every window. Run once, before any other window shows.
@@ -68,7 +70,7 @@ class WindowSet {
   EditorContext& context_;
   std::vector<QWidget*> windows_;
   std::unique_ptr<TForm_langage> TForm_langage_;
-  std::unique_ptr<QDialog> TForm_renommer_;
+  std::unique_ptr<TForm_renommer> TForm_renommer_;
   std::unique_ptr<TForm_messagedlg> TForm_messagedlg_;
   std::unique_ptr<RealEditorServices> services_;
   EditorServices* services_used_ = nullptr;

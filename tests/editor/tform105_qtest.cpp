@@ -473,12 +473,13 @@ void TForm105Test::laterCommandsAreShownDisabled() {
   EditorWindowFixture f;
   TForm105& w = f.open_window(false);
   for (QWidget* later :
-       {static_cast<QWidget*>(w.SpeedButton1), static_cast<QWidget*>(w.BitBtn1),
-        static_cast<QWidget*>(w.BitBtn_don_res), static_cast<QWidget*>(w.BitBtn_don_sim)}) {
+       {static_cast<QWidget*>(w.SpeedButton1), static_cast<QWidget*>(w.BitBtn_don_res),
+        static_cast<QWidget*>(w.BitBtn_don_sim)}) {
     QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
     QVERIFY2(!later->toolTip().isEmpty(), qPrintable(later->objectName()));
   }
-  // Indent and Convert are usable from the start.
+  // Indent, Convert and both translations are usable from the start.
+  QVERIFY(w.BitBtn1->isEnabled() && w.BitBtn2->isEnabled());
   QVERIFY(w.b3->isEnabled() && !w.b3->toolTip().isEmpty());
   QVERIFY(w.SpeedButton11->isEnabled() && !w.SpeedButton11->toolTip().isEmpty());
   QVERIFY(w.findChild<QAction*>(QStringLiteral("Indenter1"))->isEnabled());

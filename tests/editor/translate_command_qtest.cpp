@@ -81,6 +81,8 @@ class TranslateCommandTest : public QObject {
  private slots:
   void frenchTranslationShowsTheProgram();
   void englishTranslationRewritesNamesAndConvertsTheHandOff();
+  void pascalTranslationUsesThePascalTranslator();
+  void pascalEnglishRewriting();
   void cancelStartsNothing();
   void verdicts_data();
   void verdicts();
@@ -150,6 +152,47 @@ void TranslateCommandTest::englishTranslationRewritesNamesAndConvertsTheHandOff(
                           "void Create_list_(void);\n"
                           "int main(void) { Create_list_(); return 0; }"));
   QCOMPARE(f.shown_algorithm, kEnglish);
+}
+
+void TranslateCommandTest::pascalTranslationUsesThePascalTranslator() {
+  TranslateFixture f;
+  f.window->SpeedButton1->setEnabled(true);
+  QVERIFY(f.window->BitBtn1->isEnabled());
+  const QByteArray program = "PROGRAM Mon_programme;\r\nbegin\r\nend.\r\n";
+  f.program({{"f_erreur.txt", kSuccess}});
+  f.program({{"f_erreur.txt", kSuccess}, {"Prog_Pascal.txt", program}});
+  f.expect_target_window();
+  f.window->BitBtn1->click();
+
+  QVERIFY(!f.window->SpeedButton1->isEnabled());
+  QCOMPARE(f.services.messages.at(0).text,
+           QStringLiteral("Le programme est d'abord compilé \rS'il n y a pas d'erreur, il est "
+                          "traduit vers Pascal"));
+  QCOMPARE(f.services.programs_run.size(), std::size_t{2});
+  QCOMPARE(f.services.programs_run[1].program,
+           f.installed(QStringLiteral("qv_pascal/qv_vers_pascal")));
+  QCOMPARE(f.services.programs_run[1].arguments,
+           (QStringList{f.installed(QStringLiteral("Qv_Tmp/F_A_X")), QStringLiteral("Fr")}));
+  QCOMPARE(f.shown_title, QStringLiteral("Conversion Ormel vers PASCAL"));
+  QCOMPARE(f.shown_panel, QStringLiteral("Conversion Ormel vers PASCAL"));
+  QCOMPARE(f.shown_program, QStringLiteral("PROGRAM Mon_programme;\nbegin\nend."));
+}
+
+void TranslateCommandTest::pascalEnglishRewriting() {
+  TranslateFixture f(InterfaceLanguage::English);
+  // The Pascal rules: upper-case keyword prefixes and the "^Champ" field names too.
+  const QByteArray program =
+      "PROGRAM Mon_programme;\r\n{ Piles }\r\nCREER_LISTE_1(l^.Champ1);\r\nend.\r\n";
+  f.program({{"f_erreur.txt", kSuccess}});
+  f.program({{"f_erreur.txt", kSuccess}, {"Prog_Pascal.txt", program}});
+  f.expect_target_window();
+  f.window->BitBtn1->click();
+  QCOMPARE(
+      f.services.messages.at(0).text,
+      QStringLiteral("The programm is first compiled \rIf no error, it is traduced to Pascal"));
+  QCOMPARE(f.shown_title, QStringLiteral("Conversion Ormel to PASCAL"));
+  QCOMPARE(f.shown_program, QStringLiteral("PROGRAM My_program;\n{ Stacks }\n"
+                                           "Create_list_1(l^.Field1);\nend."));
 }
 
 void TranslateCommandTest::cancelStartsNothing() {

@@ -386,8 +386,10 @@ void WindowSetTest::captionWalkOverEveryWindow() {
     // message window takes its texts with each message; the Latin editing window is not used
     // with the Arabic interface; the target-language choice and the conversion window take their
     // texts when the conversion command shows them; the target program window keeps French
-    // context items in Arabic.
+    // context items in Arabic; the renaming window is shown only from the Arabic window.
+    const bool renaming = name == QLatin1String("TForm_renommer");
     if (name == QLatin1String("TForm_langage") || name == QLatin1String("TForm_messagedlg") ||
+        (renaming && language != InterfaceLanguage::Arabic) ||
         name == QLatin1String("TForm_choix_langage") || name == QLatin1String("TForm_conversion") ||
         ((name == QLatin1String("TForm105") || name == QLatin1String("TForm4")) &&
          language == InterfaceLanguage::Arabic))
@@ -401,7 +403,9 @@ void WindowSetTest::captionWalkOverEveryWindow() {
       QCOMPARE(window->layoutDirection(), layout_direction(language));
     }
     for (const QString& text : shown_texts(*window))
-      QVERIFY2(!foreign.contains(text),
+      // Its keyboard buttons are captioned with Latin letters.
+      QVERIFY2(!foreign.contains(text) ||
+                   (renaming && (text == QLatin1String("F") || text == QLatin1String("E"))),
                qPrintable(name + QLatin1String(" in ") + QLatin1String(suffix(language)) +
                           QLatin1String(" shows \"") + text + QLatin1Char('"')));
   }

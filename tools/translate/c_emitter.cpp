@@ -10,6 +10,7 @@
 #include "tools/translate/c_files.h"
 #include "tools/translate/c_prelude.h"
 #include "tools/translate/c_texts.h"
+#include "tools/translate/emit_shared.h"
 #include "tools/translate/naming.h"
 #include "tools/translate/routines.h"
 
@@ -19,124 +20,12 @@ using tesmir::Language;
 
 namespace {
 
-enum class Shape {
-  Integer,
-  Boolean,
-  Character,
-  String,
-  Array,
-  Structure,
-  List,
-  BiList,
-  Tree,
-  MaryTree,
-  Stack,
-  Queue,
-  Nil,
-  File
-};
-
-// Machines whose objects are cells or nodes reached through links.
-bool is_linked(Shape s) {
-  return s == Shape::List || s == Shape::BiList || s == Shape::Tree || s == Shape::MaryTree;
-}
-
-// The operations on a linked machine: what each does with which field of the cell or node.
-enum class LinkOp { Allocate, Release, Set, Get };
-struct LinkOperation {
-  std::string_view keyword;
-  std::string_view routine;
-  LinkOp op;
-  std::string_view field;
-  char value;               // 'e' the element, 's' a link of the machine's own type, 'E' integer
-  std::string_view shapes;  // 'L' list, 'D' bidirectional list, 'A' binary, 'M' m-ary tree
-  bool indexed = false;     // a child or a value of an m-ary node, by its index
-};
-constexpr LinkOperation kLinkOperations[] = {
-    {"ALLOUER", "Allouer", LinkOp::Allocate, "", 's', "LD"},
-    {"LIBERER", "Liberer", LinkOp::Release, "", 's', "LD"},
-    {"AFF_VAL", "Aff_val", LinkOp::Set, "Val", 'e', "LD"},
-    {"AFF_ADR", "Aff_adr", LinkOp::Set, "Suiv", 's', "L"},
-    {"AFF_ADRD", "Aff_adrd", LinkOp::Set, "Suiv", 's', "D"},
-    {"AFF_ADRG", "Aff_adrg", LinkOp::Set, "Prec", 's', "D"},
-    {"VALEUR", "Valeur", LinkOp::Get, "Val", 'e', "LD"},
-    {"SUIVANT", "Suivant", LinkOp::Get, "Suiv", 's', "LD"},
-    {"PRECEDENT", "Precedent", LinkOp::Get, "Prec", 's', "D"},
-    {"CREERNOEUD", "Creernoeud", LinkOp::Allocate, "", 's', "AM"},
-    {"LIBERERNOEUD", "Liberernoeud", LinkOp::Release, "", 's', "AM"},
-    {"AFF_INFO", "Aff_info", LinkOp::Set, "Info", 'e', "A"},
-    {"AFF_FG", "Aff_fg", LinkOp::Set, "Fg", 's', "A"},
-    {"AFF_FD", "Aff_fd", LinkOp::Set, "Fd", 's', "A"},
-    {"AFF_PERE", "Aff_pere", LinkOp::Set, "Pere", 's', "AM"},
-    {"INFO", "Info", LinkOp::Get, "Info", 'e', "A"},
-    {"FG", "Fg", LinkOp::Get, "Fg", 's', "A"},
-    {"FD", "Fd", LinkOp::Get, "Fd", 's', "A"},
-    {"PERE", "Pere", LinkOp::Get, "Pere", 's', "AM"},
-    {"AFF_FILS", "Aff_fils", LinkOp::Set, "Fils", 's', "M", true},
-    {"AFF_INFOR", "Aff_infor", LinkOp::Set, "Infor", 'e', "M", true},
-    {"FILS", "Fils", LinkOp::Get, "Fils", 's', "M", true},
-    {"INFOR", "Infor", LinkOp::Get, "Infor", 'e', "M", true},
-    {"AFF_DEGRE", "Aff_degre", LinkOp::Set, "Degre", 'E', "M"},
-    {"DEGRE", "Degre", LinkOp::Get, "Degre", 'E', "M"},
-};
-
-const LinkOperation* link_operation(std::string_view keyword, char machine) {
-  for (const LinkOperation& o : kLinkOperations)
-    if (o.keyword == keyword && o.shapes.find(machine) != std::string_view::npos) return &o;
-  return nullptr;
-}
-
-// Run-time errors of the executer used by the type routines.
-constexpr int kNilParameter = 1;
-constexpr int kEmptyStack = 2;
-constexpr int kEmptyQueue = 3;
-constexpr int kChildIndex = 4;
-constexpr int kArrayIndex = 5;
-constexpr int kTypeMismatch = 6;
-constexpr int kArgumentCount = 8;
-constexpr int kQueueNotCreated = 13;
-constexpr int kArrayNotAllocated = 14;
-constexpr int kNoValue = 12;
-constexpr int kStructureNotAllocated = 15;
-constexpr int kReleased = 21;
+using namespace run_errors;
 
 constexpr tesmir::Text3 kDuplicate{"Rencontre d'un double", "Meet of a double", "لقاء مزدوج"};
 constexpr tesmir::Text3 kNotFullyInitialised{"Vecteur non initialisé complètement",
                                              "Array not fully initialized",
                                              "جدول غير مهيأ بشكل كامل"};
-
-// The name of a construct the translator refuses, from its type string.
-std::string construct_of(std::string_view type) {
-  switch (type_class(type)) {
-    case 'D':
-      return "LISTEBI";
-    case 'A':
-      return "ARB";
-    case 'M':
-      return "ARM";
-    case 'H':
-      return "FICHIER";
-    case 'T':
-    case 'V':
-      return "TABLEAU";
-    case '(':
-      return "STRUCTURE";
-    default:
-      return std::string(type);
-  }
-}
-
-// An expression without the parentheses that enclose it whole.
-std::string bare(const std::string& text) {
-  if (text.size() < 2 || text.front() != '(' || text.back() != ')') return text;
-  int depth = 0;
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] == '(') ++depth;
-    if (text[i] == ')') --depth;
-    if (depth == 0) return text;  // the first parenthesis closes before the end
-  }
-  return text.substr(1, text.size() - 2);
-}
 
 // "T *" for a C type T, without a blank between two stars.
 std::string pointer_to(const std::string& c_type) {
@@ -146,10 +35,6 @@ std::string pointer_to(const std::string& c_type) {
 // "T name" for a C type T, without a blank after a star.
 std::string with_name(const std::string& c_type, const std::string& name) {
   return c_type.back() == '*' ? c_type + name : c_type + " " + name;
-}
-
-bool is_dynamic(std::string_view type) {
-  return type.size() > 1 && type[1] == 'D';
 }
 
 struct TypeInfo {
@@ -179,40 +64,6 @@ bool argument_fits(std::string_view arg, std::string_view formal) {
   if ((a == 'C' || a == 'S') && (f == 'C' || f == 'S')) return true;
   if (arg == "W" && (f == 'A' || f == 'D' || f == 'L' || f == 'M')) return true;
   return arg == formal;
-}
-
-// The modules a list of statements calls.
-void collect_calls(const Expr& e, std::set<std::string>& out) {
-  if (e.kind == ExprKind::Call) out.insert(e.text);
-  for (const Expr& a : e.args) collect_calls(a, out);
-}
-void collect_calls(const std::vector<Stmt>& list, std::set<std::string>& out) {
-  for (const Stmt& s : list) {
-    if (s.kind == StmtKind::Call) out.insert(s.name);
-    for (const Expr& e : s.exprs) collect_calls(e, out);
-    collect_calls(s.body, out);
-    collect_calls(s.else_body, out);
-  }
-}
-
-// Modules that can call themselves, directly or through others.
-std::set<std::string> recursive_modules(const SyntaxTree& tree) {
-  std::map<std::string, std::set<std::string>> calls;
-  for (const ModuleNode& m : tree.modules) collect_calls(m.body, calls[m.name]);
-  std::set<std::string> recursive;
-  for (const ModuleNode& m : tree.modules) {
-    if (m.name.empty()) continue;
-    std::set<std::string> seen;
-    std::vector<std::string> todo(calls[m.name].begin(), calls[m.name].end());
-    while (!todo.empty()) {
-      const std::string n = todo.back();
-      todo.pop_back();
-      if (n == m.name) recursive.insert(m.name);
-      if (!seen.insert(n).second) continue;
-      for (const std::string& next : calls[n]) todo.push_back(next);
-    }
-  }
-  return recursive;
 }
 
 // Whether an expression passes the variable to a module, which may change it.
@@ -292,7 +143,6 @@ class Emitter {
   // "T name", or "T *name" for a pointer type.
   std::string declare(const std::string& type, const std::string& name, int line);
   std::string initial_value(const std::string& type, int line);
-  std::string describe(std::string_view type) const;
   std::string type_definition(const TypeInfo& t);
   std::string type_routines(TypeInfo& t);
   std::string search_tree_routines(const TypeInfo& t, const std::string& node,
@@ -506,49 +356,9 @@ std::string Emitter::initial_value(const std::string& type, int line) {
   }
 }
 
-std::string Emitter::describe(std::string_view type) const {
-  switch (type_class(type)) {
-    case 'E':
-      return "ENTIERS";
-    case 'B':
-      return "BOOLEENS";
-    case 'C':
-      return "CARACTERES";
-    case 'S':
-      return "CHAINES DE CARACTERES";
-    case 'T':
-    case 'V': {
-      std::string bounds;
-      for (std::string_view b : bound_texts(type))
-        bounds += (bounds.empty() ? "" : " x ") + std::string(b);
-      return "TABLEAU DE " + describe(element_type(type)) + " (" + bounds + ")";
-    }
-    case '(': {
-      std::string fields;
-      for (std::string_view f : structure_fields(type))
-        fields += (fields.empty() ? "" : ", ") + describe(f);
-      return "STRUCTURE (" + fields + ")";
-    }
-    case 'L':
-      return "LISTE DE " + describe(element_type(type));
-    case 'D':
-      return "LISTE BIDIRECTIONNELLE DE " + describe(element_type(type));
-    case 'A':
-      return "ARBRE BINAIRE DE " + describe(element_type(type));
-    case 'M':
-      return "ARBRE M-AIRE DE " + describe(element_type(type));
-    case 'P':
-      return "PILE DE " + describe(element_type(type));
-    case 'F':
-      return "FILE DE " + describe(element_type(type));
-    default:
-      return std::string(type);
-  }
-}
-
 std::string Emitter::type_definition(const TypeInfo& t) {
   const std::string k = std::to_string(t.number);
-  std::string out = std::string(c_texts::kImplementation) + describe(t.type) + " **/\n";
+  std::string out = std::string(c_texts::kImplementation) + describe_type(t.type) + " **/\n";
   switch (t.shape) {
     case Shape::Array: {
       int total = 1;
@@ -823,7 +633,7 @@ std::string Emitter::type_routines(TypeInfo& t) {
           t.shape == Shape::MaryTree ? t.type.substr(1, t.type.size() - 1 - t.element.size()) : "";
       const char machine = t.type[0];
       bool checked = false;
-      for (const LinkOperation& o : kLinkOperations)
+      for (const LinkOperation& o : link_operations())
         checked = checked || (has(std::string(o.routine).c_str()) && o.op != LinkOp::Allocate &&
                               o.shapes.find(machine) != std::string_view::npos);
       if (checked) {
@@ -845,7 +655,7 @@ std::string Emitter::type_routines(TypeInfo& t) {
                "dernier = c;\n  }\n}\n\n";
       }
       if (has("Creer_arb") || has("Creer_arm")) out += search_tree_routines(t, cell_type, order);
-      for (const LinkOperation& o : kLinkOperations) {
+      for (const LinkOperation& o : link_operations()) {
         const std::string r(o.routine);
         if (o.shapes.find(machine) == std::string_view::npos || !has(r.c_str())) continue;
         const std::string value_type = o.value == 'e' ? element : o.value == 'E' ? "int" : n;

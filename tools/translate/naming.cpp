@@ -64,6 +64,9 @@ NameScope::NameScope(std::span<const std::string_view> reserved) {
   for (std::string_view r : reserved) taken_.emplace(r);
 }
 
+NameScope::NameScope(std::span<const std::string> reserved)
+    : taken_(reserved.begin(), reserved.end()) {}
+
 std::string NameScope::add(std::string_view ormel_name) {
   std::string base;
   for (char c : ormel_name) {
@@ -80,6 +83,11 @@ std::string NameScope::add(std::string_view ormel_name) {
 
 std::vector<std::string> literal_pieces(std::string_view text) {
   static const std::vector<std::string> patterns = make_patterns();
+  return split_at_patterns(text, patterns);
+}
+
+std::vector<std::string> split_at_patterns(std::string_view text,
+                                           std::span<const std::string> patterns) {
   std::vector<std::string> pieces;
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {

@@ -17,6 +17,7 @@ namespace ormel::translate {
 class NameScope {
  public:
   explicit NameScope(std::span<const std::string_view> reserved);
+  explicit NameScope(std::span<const std::string> reserved);
   // The target name of an upper-case Ormel name, made unique in this scope and remembered.
   std::string add(std::string_view ormel_name);
   bool taken(const std::string& name) const { return taken_.count(name) != 0; }
@@ -32,5 +33,9 @@ std::span<const std::string_view> c_reserved_names();
 // rewriting looks for (capitalised keyword + "_", table texts, "Champ", "__") lies inside one
 // piece. Joined, the pieces give the text back.
 std::vector<std::string> literal_pieces(std::string_view text);
+
+// The pieces of `text` cut after the first byte of every occurrence of a pattern.
+std::vector<std::string> split_at_patterns(std::string_view text,
+                                           std::span<const std::string> patterns);
 
 }  // namespace ormel::translate

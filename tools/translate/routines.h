@@ -35,6 +35,7 @@ enum class Routine {
   RandomNumber,
   RandomString,
   DepthGuard,  // an endless recursion stops as the executer does, for want of memory
+  OrInteger,   // OU on integers: the sum capped at 1 (Pascal has no conditional expression)
 };
 
 // Routines in use, in a stable order.

@@ -1,5 +1,6 @@
 #pragma once
-// Translation of an algorithm (French keywords) that the compiler accepted into a C program.
+// Translation of an algorithm (French keywords) that the compiler accepted into a C or a Pascal
+// program.
 
 #include <string>
 #include <string_view>
@@ -17,5 +18,11 @@ std::variant<std::string, Untranslatable> translate_to_c(std::string_view source
                                                          const Program& program,
                                                          const std::string& work_dir,
                                                          tesmir::Language language);
+
+// The same for a Free Pascal program.
+std::variant<std::string, Untranslatable> translate_to_pascal(std::string_view source,
+                                                              const Program& program,
+                                                              const std::string& work_dir,
+                                                              tesmir::Language language);
 
 }  // namespace ormel::translate
