@@ -435,6 +435,7 @@ void Run::decode() {
           ci.mixed.push_back({static_cast<std::uint32_t>(i), a == 'S'});
       }
     }
+  fuse_appends();
 }
 
 void Run::make_steps(DecodedModule& d) const {
@@ -473,6 +474,58 @@ void Run::make_steps(DecodedModule& d) const {
         s.t2 = next.t2;
       }
   }
+  // ELEMENT and AFF_ELEMENT of one integer index: the index cell in b, what the element type
+  // asks for in t1, read once here.
+  for (Step& s : d.steps) {
+    if (s.exec != Exec::Machine) continue;
+    const Instr& in = *s.instr;
+    if ((in.code != OpCode::Element && in.code != OpCode::AffElement) || in.list.size() != 1 ||
+        in.list[0].letter() != 'E' || !shape::is_array(in.op1.type))
+      continue;
+    const std::string_view element = shape::array_element_type(in.op1.type);
+    const char letter = shape::letter(element);
+    if (in.code == OpCode::Element) {
+      s.exec = Exec::ElementOne;
+      s.t1 = shape::is_scalar(letter) || shape::is_static_structure(element);
+    } else if (shape::is_scalar(letter)) {
+      s.exec = Exec::AffElementOne;
+      s.t1 = letter;
+    } else {
+      continue;
+    }
+    s.b = in.list[0].ref;
+  }
+}
+
+// `S := S + x` is a concatenation into a temporary that the next step stores back into S:
+// one step appends x to S's own box instead (linear time for a text built piece by piece).
+// Only when the temporary is named nowhere else, as it then never needs its value.
+void Run::fuse_appends() {
+  auto is_variable_cell = [](CellRef r) {
+    return r.base() == CellBase::Local || r.base() == CellBase::Main;
+  };
+  auto named = [](const Operand& o, CellRef r) { return o.is_object() && o.ref.v == r.v; };
+  // How often the instructions and parameter lists name a cell: a main-zone cell may be named
+  // by any module, a local one by its own module only.
+  auto uses = [&](const DecodedModule& own, CellRef r) {
+    std::size_t n = 0;
+    for (const DecodedModule& d : modules_) {
+      if (r.base() == CellBase::Local && &d != &own) continue;
+      for (const Instr& in : d.code) n += named(in.op1, r) + named(in.op2, r) + named(in.op3, r);
+      for (const std::vector<Operand>& list : d.lists)
+        for (const Operand& o : list) n += named(o, r);
+    }
+    return n;
+  };
+  for (DecodedModule& d : modules_)
+    for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
+      Step& s = d.steps[i];
+      const Step& next = d.steps[i + 1];
+      if (s.exec == Exec::Concat && next.exec == Exec::AffText && next.c.v == s.c.v &&
+          next.a.v == s.a.v && is_variable_cell(s.a) && is_variable_cell(s.c) &&
+          s.instr->op3.kind == 'X' && uses(d, s.c) == 2)
+        s.exec = Exec::AppendText;
+    }
 }
 
 }  // namespace ormel

@@ -33,6 +33,10 @@ namespace ormel {
   /* texts, references, logic */                                            \
   X(CompareText) X(EqRef) X(NeRef) X(OtherRef) X(SignText) X(SignRef)       \
   X(Concat) X(And) X(Or) X(Not)                                             \
+  /* a concatenation stored back into its first operand: append in place */ \
+  X(AppendText)                                                             \
+  /* ELEMENT and AFF_ELEMENT of one index (else the machine's handler) */   \
+  X(ElementOne) X(AffElementOne)                                            \
   /* input/output, calls, functions */                                      \
   X(Write) X(Read) X(Call) X(Return) X(RandomNumber) X(RandomString)        \
   X(Length) X(Mod) X(Min) X(Max) X(Exp) X(Caract)                           \

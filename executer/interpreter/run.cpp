@@ -381,6 +381,18 @@ void Run::loop() {
     }
     NEXT();
   }
+  op_AppendText : {
+    // The concatenation's errors first, in its order; the next step is the store it replaces.
+    TEXT(pc->a);
+    const std::string_view y = TEXT(pc->b);
+    Obj* own = cell(pc->a).get();
+    if (own->is_constant()) goto op_Concat;
+    memory_.reserve(y.size());
+    static_cast<TextBox*>(own)->text.append(y);  // y may be the box's own text
+    ++pc;
+    if (trace_on_) show_variable(pc->line, pc->instr->op1);
+    NEXT();
+  }
   op_And:
     memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
     NEXT();
@@ -472,6 +484,31 @@ void Run::loop() {
     memory_.set(cell(pc->a), objects().new_field_block(shape::field_list(pc->instr->op1.type)));
     NEXT();
 
+  op_ElementOne : {
+    Obj* o = cell(pc->a).get();
+    if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1)
+      goto op_Machine;
+    const ArrayObj& a = *static_cast<ArrayObj*>(o);
+    const std::int32_t i = INT(pc->b);
+    if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
+    Obj* e = a.elements[i - 1].get();
+    if (!e && pc->t1) raise(errors::kNoValue, pc->line);
+    memory_.set(cell(pc->c), e);
+    NEXT();
+  }
+  op_AffElementOne : {
+    Obj* o = cell(pc->a).get();
+    if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1 ||
+        trace_on_)
+      goto op_Machine;
+    const ArrayObj& a = *static_cast<ArrayObj*>(o);
+    const std::int32_t i = INT(pc->b);
+    if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
+    static constexpr char kLetters[] = "EBCS";
+    const char* letter = std::char_traits<char>::find(kLetters, 4, static_cast<char>(pc->t1));
+    memory_.assign(a.elements[i - 1], std::string_view(letter, 1), cell(pc->c).get(), pc->line);
+    NEXT();
+  }
   op_Machine : {
     pc_ = pc;
     const MachineHandler handler = machines_.get(pc->instr->code);

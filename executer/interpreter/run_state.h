@@ -124,6 +124,7 @@ class Run {
   void loop();
   void decode();
   void make_steps(DecodedModule& module) const;
+  void fuse_appends();
   void normal_end();
   void report(const RunError& e);
   void report(const ReadFailure& e);
