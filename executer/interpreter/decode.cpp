@@ -410,8 +410,9 @@ void Run::decode() {
     end.quad_index = count + 1;
     end.module = m;
     end.line = count > 0 ? t.quads[count - 1].line : 0;
-    make_steps(d);
   }
+  fuse_stores();
+  for (DecodedModule& d : modules_) make_steps(d);
 
   // Calls, once every module has its steps.
   for (DecodedModule& d : modules_)
@@ -439,11 +440,13 @@ void Run::decode() {
 }
 
 void Run::make_steps(DecodedModule& d) const {
-  // Markers do nothing in a plain execution: no step for them, jumps go to what follows.
+  // Markers and stores done by the operation before them do nothing in a plain execution: no
+  // step for them, jumps go to what follows.
   const bool plain = !options_.simulate;
   auto idle = [plain](Exec e) {
-    return e == Exec::Nop || (plain && (e == Exec::LoopEnter || e == Exec::LoopExit ||
-                                        e == Exec::Iteration || e == Exec::Condition));
+    return e == Exec::Nop ||
+           (plain && (e == Exec::LoopEnter || e == Exec::LoopExit || e == Exec::Iteration ||
+                      e == Exec::Condition || e == Exec::Shown));
   };
   std::vector<std::int32_t> step_of(d.code.size());
   d.steps.clear();
@@ -497,33 +500,71 @@ void Run::make_steps(DecodedModule& d) const {
   }
 }
 
+namespace {
+
+bool is_variable_cell(CellRef r) {
+  return r.base() == CellBase::Local || r.base() == CellBase::Main;
+}
+
+}  // namespace
+
+// How often the instructions and parameter lists name a cell: a main-zone cell may be named by
+// any module, a local one by its own module only.
+std::size_t Run::uses_of(const DecodedModule& own, CellRef r) const {
+  auto named = [r](const Operand& o) { return o.is_object() && o.ref.v == r.v; };
+  std::size_t n = 0;
+  for (const DecodedModule& d : modules_) {
+    if (r.base() == CellBase::Local && &d != &own) continue;
+    for (const Instr& in : d.code) n += named(in.op1) + named(in.op2) + named(in.op3);
+    for (const std::vector<Operand>& list : d.lists)
+      for (const Operand& o : list) n += named(o);
+  }
+  return n;
+}
+
+// `X := a op b` is an operation into a temporary that the next instruction stores into X: the
+// operation stores into X itself, and the store only shows X in the trace (no step at all in a
+// plain run). Only when the temporary is named nowhere else and no jump lands on the store.
+void Run::fuse_stores() {
+  static constexpr Exec kIntoInteger[] = {
+      Exec::AddInt,   Exec::SubInt, Exec::MulInt,      Exec::DivInt, Exec::NegInt,
+      Exec::PlusInt,  Exec::EqInt,  Exec::NeInt,       Exec::LtInt,  Exec::LeInt,
+      Exec::GtInt,    Exec::GeInt,  Exec::CompareText, Exec::EqRef,  Exec::NeRef,
+      Exec::OtherRef, Exec::And,    Exec::Or,          Exec::Not,    Exec::RandomNumber,
+      Exec::Length,   Exec::Mod,    Exec::Min,         Exec::Max,    Exec::Exp};
+  for (DecodedModule& d : modules_) {
+    std::vector<bool> landing(d.code.size(), false);
+    for (const Instr& in : d.code) {
+      if (in.exec != Exec::Branch && in.exec != Exec::Jump) continue;
+      landing[static_cast<std::size_t>(in.t1)] = true;
+      if (in.exec == Exec::Branch) landing[static_cast<std::size_t>(in.t2)] = true;
+    }
+    for (std::size_t q = 0; q + 1 < d.code.size(); ++q) {
+      Instr& in = d.code[q];
+      Instr& store = d.code[q + 1];
+      if (store.exec != Exec::AffInt || landing[q + 1] || store.c.v != in.c.v ||
+          in.op3.kind != 'X' || !is_variable_cell(in.c) || !is_variable_cell(store.a) ||
+          std::find(std::begin(kIntoInteger), std::end(kIntoInteger), in.exec) ==
+              std::end(kIntoInteger) ||
+          uses_of(d, in.c) != 2)
+        continue;
+      in.c = store.a;
+      store.exec = Exec::Shown;
+    }
+  }
+}
+
 // `S := S + x` is a concatenation into a temporary that the next step stores back into S:
 // one step appends x to S's own box instead (linear time for a text built piece by piece).
 // Only when the temporary is named nowhere else, as it then never needs its value.
 void Run::fuse_appends() {
-  auto is_variable_cell = [](CellRef r) {
-    return r.base() == CellBase::Local || r.base() == CellBase::Main;
-  };
-  auto named = [](const Operand& o, CellRef r) { return o.is_object() && o.ref.v == r.v; };
-  // How often the instructions and parameter lists name a cell: a main-zone cell may be named
-  // by any module, a local one by its own module only.
-  auto uses = [&](const DecodedModule& own, CellRef r) {
-    std::size_t n = 0;
-    for (const DecodedModule& d : modules_) {
-      if (r.base() == CellBase::Local && &d != &own) continue;
-      for (const Instr& in : d.code) n += named(in.op1, r) + named(in.op2, r) + named(in.op3, r);
-      for (const std::vector<Operand>& list : d.lists)
-        for (const Operand& o : list) n += named(o, r);
-    }
-    return n;
-  };
   for (DecodedModule& d : modules_)
     for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
       Step& s = d.steps[i];
       const Step& next = d.steps[i + 1];
       if (s.exec == Exec::Concat && next.exec == Exec::AffText && next.c.v == s.c.v &&
           next.a.v == s.a.v && is_variable_cell(s.a) && is_variable_cell(s.c) &&
-          s.instr->op3.kind == 'X' && uses(d, s.c) == 2)
+          s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2)
         s.exec = Exec::AppendText;
     }
 }

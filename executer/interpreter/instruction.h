@@ -23,6 +23,8 @@ namespace ormel {
   /* assignments */                                                         \
   X(InitConst) X(InitGeneral) X(AffInt) X(AffIntConst) X(AffText)           \
   X(AffChar) X(AffClear) X(AffStatic) X(AffShare)                           \
+  /* a store the operation before it made: shows the variable only */       \
+  X(Shown)                                                                \
   X(Branch) X(Jump)                                                         \
   /* integer arithmetic and comparisons */                                  \
   X(AddInt) X(SubInt) X(MulInt) X(DivInt) X(NegInt) X(PlusInt)              \

@@ -243,6 +243,9 @@ void Run::loop() {
     memory_.store_int(cell(pc->a), INT(pc->c));
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
+  op_Shown:
+    if (trace_on_) show_variable(pc->line, pc->instr->op1);
+    NEXT();
   op_AffText : {
     const std::string_view t = TEXT(pc->c);
     Cell& dst = cell(pc->a);

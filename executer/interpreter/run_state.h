@@ -29,8 +29,8 @@
 namespace ormel {
 
 // Integer or boolean held by a cell: run-time error 12 when the cell is empty, 6 when it holds
-// no integer box.
-inline std::int32_t int_of(const Cell& c, int line) {
+// no integer box. Always inlined: the dispatch loop is too large for the compiler to choose it.
+[[gnu::always_inline]] inline std::int32_t int_of(const Cell& c, int line) {
   const Obj* o = c.get();
   if (!o || o->kind != ObjKind::Int) [[unlikely]]
     raise(o ? errors::kTypeMismatch : errors::kNoValue, line);
@@ -38,7 +38,7 @@ inline std::int32_t int_of(const Cell& c, int line) {
 }
 
 // Text of a character or string cell: 12 when empty, 6 when it holds no text box.
-inline std::string_view text_of(const Cell& c, int line) {
+[[gnu::always_inline]] inline std::string_view text_of(const Cell& c, int line) {
   const Obj* o = c.get();
   if (!o || o->kind != ObjKind::Text) [[unlikely]]
     raise(o ? errors::kTypeMismatch : errors::kNoValue, line);
@@ -125,6 +125,8 @@ class Run {
   void decode();
   void make_steps(DecodedModule& module) const;
   void fuse_appends();
+  void fuse_stores();
+  std::size_t uses_of(const DecodedModule& own, CellRef r) const;
   void normal_end();
   void report(const RunError& e);
   void report(const ReadFailure& e);

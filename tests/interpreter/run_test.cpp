@@ -235,6 +235,39 @@ TEST_F(RunTest, AppendInPlaceLeavesTemporariesAndConstantsTheirValues) {
   }
 }
 
+// An operation stores straight into the variable of the store after it only when that changes
+// nothing else: not when the temporary is read again, not when a jump lands on the store.
+TEST_F(RunTest, OperationAndStoreStayApartWhenTheTemporaryOrTheStoreIsReachedElsewhere) {
+  const int x = b.var(1, "E", 3, "X");
+  const int t = b.var(1, "E", 4, "", 'X');
+  const int y = b.var(1, "E", 5, "Y");
+  const int t2 = b.var(1, "E", 6, "", 'X');
+  const int c = b.var(1, "B", 7, "", 'X');
+  const int z = b.var(1, "E", 8, "Z");
+  const int zero = b.number(1, "0");
+  const int one = b.number(1, "1");
+  const int two = b.number(1, "2");
+  const int three = b.number(1, "3");
+  const int seven = b.number(1, "7");
+  b.quad(1, 1, "+E", two, three, t);
+  b.quad(1, 1, "Aff", x, 0, t);
+  b.quad(1, 2, "Aff", y, 0, t);  // the temporary read a second time
+  b.quad(1, 3, "Ecrire", b.list(1, {{x, 1}, {y, 1}}), 2);
+  b.quad(1, 4, "+E", x, one, t2);
+  b.quad(1, 4, "Aff", z, 0, t2);  // quadruple 6: the jump below lands here
+  b.quad(1, 5, "Ecrire", b.list(1, {{z, 1}}), 1);
+  b.quad(1, 6, "Aff", z, 0, zero);
+  b.quad(1, 7, "+E", x, one, x);
+  b.quad(1, 8, "<", x, seven, c);
+  b.quad(1, 8, "B", c, 6, 12);
+  for (const bool simulate : {false, true}) {
+    SCOPED_TRACE(simulate);
+    run_it(simulate);
+    EXPECT_EQ(file("f_erreur.txt"), "1 0\r\nPas d'erreur");
+    EXPECT_EQ(file("Resultats.vqd"), "5  5  \r\n6  \r\n6  \r\n");
+  }
+}
+
 TEST_F(RunTest, OperandsOutsideTheTablesNeverCrash) {
   // Object indexes and jump targets out of range, as a broken table would hold them.
   const int x = b.var(1, "E", 3, "X");
