@@ -461,6 +461,12 @@ void Run::make_steps(DecodedModule& d) const {
       s.t1 = step_of[s.t1];
       s.t2 = s.exec == Exec::Branch ? step_of[s.t2] : 0;
     }
+  std::vector<bool> landing(d.steps.size(), false);
+  for (const Step& s : d.steps)
+    if (s.exec == Exec::Branch || s.exec == Exec::Jump) {
+      landing[static_cast<std::size_t>(s.t1)] = true;
+      if (s.exec == Exec::Branch) landing[static_cast<std::size_t>(s.t2)] = true;
+    }
   // An integer comparison whose result the next step tests: one step does both.
   for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
     Step& s = d.steps[i];
@@ -475,6 +481,9 @@ void Run::make_steps(DecodedModule& d) const {
         s.exec = fused;
         s.t1 = next.t1;
         s.t2 = next.t2;
+        // A result that only the branch reads goes to a cell of its own, which keeps one box.
+        if (!landing[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2)
+          s.c = CellRef::make(CellBase::Scratch, kDiscard);
       }
   }
   // ELEMENT and AFF_ELEMENT of one integer index: the index cell in b, what the element type

@@ -153,7 +153,9 @@ class Run {
 
   std::vector<DecodedModule> modules_;  // index: module number - 1
   std::vector<Cell> constants_;         // numeric constants, string constants, truth values 0 and 1
-  Cell scratch_[2];                     // [0]: operands naming no object, [1]: the sink
+  // [0]: operands naming no object, [1]: the sink, [kDiscard]: results nothing reads
+  static constexpr std::uint32_t kDiscard = 2;
+  Cell scratch_[3];
 
   Cell* bases_[4] = {};        // by CellBase: current zone, main zone, constants, scratch
   std::vector<Frame> frames_;  // frames_[0 .. frame_count_ - 1] are live; [0] is the main zone
