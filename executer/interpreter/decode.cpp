@@ -454,7 +454,7 @@ void Run::make_steps(DecodedModule& d) const {
     const Instr& in = d.code[q];
     step_of[q] = static_cast<std::int32_t>(d.steps.size());
     if (idle(in.exec) && in.exec != Exec::End) continue;
-    d.steps.push_back({in.exec, in.line, in.a, in.b, in.c, in.t1, in.t2, &in, in.call});
+    d.steps.push_back({in.exec, in.line, in.a, in.b, in.c, in.t1, in.t2, 0, &in, in.call});
   }
   for (Step& s : d.steps)
     if (s.exec == Exec::Branch || s.exec == Exec::Jump) {
@@ -485,6 +485,40 @@ void Run::make_steps(DecodedModule& d) const {
         if (!landing[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2)
           s.c = CellRef::make(CellBase::Scratch, kDiscard);
       }
+  }
+  // An integer constant operand read once, here: its box never changes. A constant first
+  // operand of + and * changes places with the second.
+  auto constant_value = [this](CellRef r, std::int32_t& v) {
+    if (r.base() != CellBase::Constant || r.index() >= constants_.size()) return false;
+    const IntBox* box = constants_[r.index()].int_box();
+    if (box) v = box->value;
+    return box != nullptr;
+  };
+  static constexpr std::pair<Exec, Exec> kWithConstant[] = {
+      {Exec::AddInt, Exec::AddIntK},
+      {Exec::SubInt, Exec::SubIntK},
+      {Exec::MulInt, Exec::MulIntK},
+      {Exec::DivInt, Exec::DivIntK},
+      {Exec::Mod, Exec::ModK},
+      {Exec::EqIntBranch, Exec::EqIntBranchK},
+      {Exec::NeIntBranch, Exec::NeIntBranchK},
+      {Exec::LtIntBranch, Exec::LtIntBranchK},
+      {Exec::LeIntBranch, Exec::LeIntBranchK},
+      {Exec::GtIntBranch, Exec::GtIntBranchK},
+      {Exec::GeIntBranch, Exec::GeIntBranchK}};
+  for (Step& s : d.steps) {
+    const auto* kind = std::find_if(std::begin(kWithConstant), std::end(kWithConstant),
+                                    [&s](const auto& p) { return p.first == s.exec; });
+    if (kind == std::end(kWithConstant)) continue;
+    std::int32_t v = 0;
+    if ((s.exec == Exec::AddInt || s.exec == Exec::MulInt) && !constant_value(s.b, v) &&
+        constant_value(s.a, v))
+      std::swap(s.a, s.b);
+    if (!constant_value(s.b, v)) continue;
+    // Division by 0 raises its error, by -1 wraps: both stay with the general steps.
+    if ((s.exec == Exec::DivInt || s.exec == Exec::Mod) && (v == 0 || v == -1)) continue;
+    s.exec = kind->second;
+    s.k = v;
   }
   // ELEMENT and AFF_ELEMENT of one integer index: the index cell in b, what the element type
   // asks for in t1, read once here.

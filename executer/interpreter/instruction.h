@@ -32,6 +32,10 @@ namespace ormel {
   /* an integer comparison fused with the "B" on its result that follows */ \
   X(EqIntBranch) X(NeIntBranch) X(LtIntBranch) X(LeIntBranch)               \
   X(GtIntBranch) X(GeIntBranch)                                             \
+  /* the same with a constant second operand held in the step */            \
+  X(AddIntK) X(SubIntK) X(MulIntK) X(DivIntK) X(ModK)                       \
+  X(EqIntBranchK) X(NeIntBranchK) X(LtIntBranchK) X(LeIntBranchK)           \
+  X(GtIntBranchK) X(GeIntBranchK)                                           \
   /* texts, references, logic */                                            \
   X(CompareText) X(EqRef) X(NeRef) X(OtherRef) X(SignText) X(SignRef)       \
   X(Concat) X(And) X(Or) X(Not)                                             \
@@ -101,9 +105,12 @@ struct Step {
   std::int32_t line = 0;
   CellRef a, b, c;
   std::int32_t t1 = 0, t2 = 0;  // jump targets as step indexes; comparison kind
+  std::int32_t k = 0;           // the constant operand of the ...K steps
   const Instr* instr = nullptr;
   const CallInfo* call = nullptr;  // Appel
 };
+
+static_assert(sizeof(Step) <= 48, "a step stays within 48 bytes");
 
 struct DecodedModule {
   int number = 1;

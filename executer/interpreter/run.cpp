@@ -297,6 +297,21 @@ void Run::loop() {
     memory_.store_int(cell(pc->c), b == -1 ? wrap(-std::int64_t{a}) : a / b);
     NEXT();
   }
+  op_AddIntK:
+    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} + pc->k));
+    NEXT();
+  op_SubIntK:
+    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} - pc->k));
+    NEXT();
+  op_MulIntK:
+    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * pc->k));
+    NEXT();
+  op_DivIntK:  // k is neither 0 nor -1
+    memory_.store_int(cell(pc->c), INT(pc->a) / pc->k);
+    NEXT();
+  op_ModK:
+    memory_.store_int(cell(pc->c), INT(pc->a) % pc->k);
+    NEXT();
   op_NegInt:
     memory_.store_int(cell(pc->c), wrap(-std::int64_t{INT(pc->a)}));
     NEXT();
@@ -309,6 +324,11 @@ void Run::loop() {
   NEXT();                                                               \
   op_##NAME##Branch : {                                                 \
     const bool r = INT(pc->a) OP INT(pc->b);                            \
+    memory_.store_int(cell(pc->c), r);                                  \
+    JUMP(r ? pc->t1 : pc->t2);                                          \
+  }                                                                     \
+  op_##NAME##BranchK : {                                                \
+    const bool r = INT(pc->a) OP pc->k;                                 \
     memory_.store_int(cell(pc->c), r);                                  \
     JUMP(r ? pc->t1 : pc->t2);                                          \
   }
