@@ -586,11 +586,23 @@ void Run::fuse_stores() {
       Instr& in = d.code[q];
       Instr& store = d.code[q + 1];
       if (store.exec != Exec::AffInt || landing[q + 1] || store.c.v != in.c.v ||
-          in.op3.kind != 'X' || !is_variable_cell(in.c) || !is_variable_cell(store.a) ||
-          std::find(std::begin(kIntoInteger), std::end(kIntoInteger), in.exec) ==
-              std::end(kIntoInteger) ||
-          uses_of(d, in.c) != 2)
+          !is_variable_cell(in.c) || !is_variable_cell(store.a))
         continue;
+      const bool operation = in.op3.kind == 'X' &&
+                             std::find(std::begin(kIntoInteger), std::end(kIntoInteger), in.exec) !=
+                                 std::end(kIntoInteger);
+      // ELEMENT of one index of an array of integers or booleans, into a part temporary.
+      const bool element = in.exec == Exec::Machine && in.code == OpCode::Element &&
+                           in.op3.kind == 'Y' && in.list.size() == 1 &&
+                           in.list[0].letter() == 'E' && shape::is_array(in.op1.type) &&
+                           (shape::letter(shape::array_element_type(in.op1.type)) == 'E' ||
+                            shape::letter(shape::array_element_type(in.op1.type)) == 'B');
+      if ((!operation && !element) || uses_of(d, in.c) != 2) continue;
+      if (element) {
+        in.exec = Exec::ElementOneInt;
+        in.b = in.list[0].ref;
+        in.t2 = store.line;
+      }
       in.c = store.a;
       store.exec = Exec::Shown;
     }

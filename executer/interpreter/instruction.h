@@ -43,6 +43,8 @@ namespace ormel {
   X(AppendText)                                                             \
   /* ELEMENT and AFF_ELEMENT of one index (else the machine's handler) */   \
   X(ElementOne) X(AffElementOne)                                            \
+  /* ELEMENT of integers stored into the variable of the next store */      \
+  X(ElementOneInt)                                                          \
   /* input/output, calls, functions */                                      \
   X(Write) X(Read) X(Call) X(Return) X(RandomNumber) X(RandomString)        \
   X(Length) X(Mod) X(Min) X(Max) X(Exp) X(Caract)                           \

@@ -519,6 +519,28 @@ void Run::loop() {
     memory_.set(cell(pc->c), e);
     NEXT();
   }
+  op_ElementOneInt : {
+    Obj* o = cell(pc->a).get();
+    if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1)
+        [[unlikely]] {
+      // The machine's handler and its errors, into the temporary, then the store (line in t2).
+      pc_ = pc;
+      const Instr& in = *pc->instr;
+      const MachineHandler handler = machines_.get(OpCode::Element);
+      if (!handler) throw UnknownOperation{std::string(in.op_text), pc->line};
+      handler(*this, in);
+      memory_.store_int(cell(pc->c), int_of(cell(in.op3), pc->t2));
+      NEXT();
+    }
+    const ArrayObj& a = *static_cast<ArrayObj*>(o);
+    const std::int32_t i = INT(pc->b);
+    if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
+    const Obj* e = a.elements[i - 1].get();
+    if (!e) raise(errors::kNoValue, pc->line);
+    if (e->kind != ObjKind::Int) raise(errors::kTypeMismatch, pc->t2);
+    memory_.store_int(cell(pc->c), static_cast<const IntBox*>(e)->value);
+    NEXT();
+  }
   op_AffElementOne : {
     Obj* o = cell(pc->a).get();
     if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1 ||

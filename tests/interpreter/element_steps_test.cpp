@@ -40,6 +40,13 @@ constexpr Case kCases[] = {
      0, 0, "zz  abc  q  \r\n"},
     {"character takes the first letter", "AFF_ELEMENT(K[1], 'xyz');\nECRIRE(ELEMENT(K[1]))", 0, 0,
      "x  \r\n"},
+    // An integer element stored into a variable: a copy of its value.
+    {"into a variable",
+     "AFF_ELEMENT(T[1], 4);\nI := ELEMENT(T[1]);\nI := I + 1;\nECRIRE(I, ELEMENT(T[1]))", 0, 0,
+     "5  4  \r\n"},
+    {"into a variable without value", "I := ELEMENT(T[1])", errors::kNoValue, 9, ""},
+    {"into a variable, never allocated", "I := ELEMENT(D[1])", errors::kArrayNotAllocated, 9, ""},
+    {"into a variable, index above", "J := 4;\nI := ELEMENT(T[J])", errors::kArrayIndex, 10, ""},
     {"two indexes", "AFF_ELEMENT(M[2, 1], 5);\nECRIRE(ELEMENT(M[2, 1]))", 0, 0, "5  \r\n"},
 };
 
