@@ -2,7 +2,6 @@
 // as with a concatenation that is not stored back into its first operand.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "tests/support/fake_frontend.h"
@@ -53,7 +52,16 @@ std::string algorithm(const std::string& statement) {
 
 // The two forms number their temporaries differently.
 std::string without_temporary_numbers(const std::string& trace) {
-  return std::regex_replace(trace, std::regex("Temp[0-9]+"), "Temp");
+  std::string out;
+  for (std::size_t i = 0; i < trace.size();) {
+    if (trace.compare(i, 4, "Temp") == 0) {
+      out += "Temp";
+      for (i += 4; i < trace.size() && trace[i] >= '0' && trace[i] <= '9';) ++i;
+    } else {
+      out += trace[i++];
+    }
+  }
+  return out;
 }
 
 struct Case {
