@@ -410,8 +410,9 @@ void Run::decode() {
     end.quad_index = count + 1;
     end.module = m;
     end.line = count > 0 ? t.quads[count - 1].line : 0;
-    make_steps(d);
   }
+  fuse_stores();
+  for (DecodedModule& d : modules_) make_steps(d);
 
   // Calls, once every module has its steps.
   for (DecodedModule& d : modules_)
@@ -435,14 +436,17 @@ void Run::decode() {
           ci.mixed.push_back({static_cast<std::uint32_t>(i), a == 'S'});
       }
     }
+  fuse_appends();
 }
 
 void Run::make_steps(DecodedModule& d) const {
-  // Markers do nothing in a plain execution: no step for them, jumps go to what follows.
+  // Markers and stores done by the operation before them do nothing in a plain execution: no
+  // step for them, jumps go to what follows.
   const bool plain = !options_.simulate;
   auto idle = [plain](Exec e) {
-    return e == Exec::Nop || (plain && (e == Exec::LoopEnter || e == Exec::LoopExit ||
-                                        e == Exec::Iteration || e == Exec::Condition));
+    return e == Exec::Nop ||
+           (plain && (e == Exec::LoopEnter || e == Exec::LoopExit || e == Exec::Iteration ||
+                      e == Exec::Condition || e == Exec::Shown));
   };
   std::vector<std::int32_t> step_of(d.code.size());
   d.steps.clear();
@@ -450,12 +454,18 @@ void Run::make_steps(DecodedModule& d) const {
     const Instr& in = d.code[q];
     step_of[q] = static_cast<std::int32_t>(d.steps.size());
     if (idle(in.exec) && in.exec != Exec::End) continue;
-    d.steps.push_back({in.exec, in.line, in.a, in.b, in.c, in.t1, in.t2, &in, in.call});
+    d.steps.push_back({in.exec, in.line, in.a, in.b, in.c, in.t1, in.t2, 0, &in, in.call});
   }
   for (Step& s : d.steps)
     if (s.exec == Exec::Branch || s.exec == Exec::Jump) {
       s.t1 = step_of[s.t1];
       s.t2 = s.exec == Exec::Branch ? step_of[s.t2] : 0;
+    }
+  std::vector<bool> landing(d.steps.size(), false);
+  for (const Step& s : d.steps)
+    if (s.exec == Exec::Branch || s.exec == Exec::Jump) {
+      landing[static_cast<std::size_t>(s.t1)] = true;
+      if (s.exec == Exec::Branch) landing[static_cast<std::size_t>(s.t2)] = true;
     }
   // An integer comparison whose result the next step tests: one step does both.
   for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
@@ -471,8 +481,147 @@ void Run::make_steps(DecodedModule& d) const {
         s.exec = fused;
         s.t1 = next.t1;
         s.t2 = next.t2;
+        // A result that only the branch reads goes to a cell of its own, which keeps one box.
+        if (!landing[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2)
+          s.c = CellRef::make(CellBase::Scratch, kDiscard);
       }
   }
+  // An integer constant operand read once, here: its box never changes. A constant first
+  // operand of + and * changes places with the second.
+  auto constant_value = [this](CellRef r, std::int32_t& v) {
+    if (r.base() != CellBase::Constant || r.index() >= constants_.size()) return false;
+    const IntBox* box = constants_[r.index()].int_box();
+    if (box) v = box->value;
+    return box != nullptr;
+  };
+  static constexpr std::pair<Exec, Exec> kWithConstant[] = {
+      {Exec::AddInt, Exec::AddIntK},
+      {Exec::SubInt, Exec::SubIntK},
+      {Exec::MulInt, Exec::MulIntK},
+      {Exec::DivInt, Exec::DivIntK},
+      {Exec::Mod, Exec::ModK},
+      {Exec::EqIntBranch, Exec::EqIntBranchK},
+      {Exec::NeIntBranch, Exec::NeIntBranchK},
+      {Exec::LtIntBranch, Exec::LtIntBranchK},
+      {Exec::LeIntBranch, Exec::LeIntBranchK},
+      {Exec::GtIntBranch, Exec::GtIntBranchK},
+      {Exec::GeIntBranch, Exec::GeIntBranchK}};
+  for (Step& s : d.steps) {
+    const auto* kind = std::find_if(std::begin(kWithConstant), std::end(kWithConstant),
+                                    [&s](const auto& p) { return p.first == s.exec; });
+    if (kind == std::end(kWithConstant)) continue;
+    std::int32_t v = 0;
+    if ((s.exec == Exec::AddInt || s.exec == Exec::MulInt) && !constant_value(s.b, v) &&
+        constant_value(s.a, v))
+      std::swap(s.a, s.b);
+    if (!constant_value(s.b, v)) continue;
+    // Division by 0 raises its error, by -1 wraps: both stay with the general steps.
+    if ((s.exec == Exec::DivInt || s.exec == Exec::Mod) && (v == 0 || v == -1)) continue;
+    s.exec = kind->second;
+    s.k = v;
+  }
+  // ELEMENT and AFF_ELEMENT of one integer index: the index cell in b, what the element type
+  // asks for in t1, read once here.
+  for (Step& s : d.steps) {
+    if (s.exec != Exec::Machine) continue;
+    const Instr& in = *s.instr;
+    if ((in.code != OpCode::Element && in.code != OpCode::AffElement) || in.list.size() != 1 ||
+        in.list[0].letter() != 'E' || !shape::is_array(in.op1.type))
+      continue;
+    const std::string_view element = shape::array_element_type(in.op1.type);
+    const char letter = shape::letter(element);
+    if (in.code == OpCode::Element) {
+      s.exec = Exec::ElementOne;
+      s.t1 = shape::is_scalar(letter) || shape::is_static_structure(element);
+    } else if (shape::is_scalar(letter)) {
+      s.exec = Exec::AffElementOne;
+      s.t1 = letter;
+    } else {
+      continue;
+    }
+    s.b = in.list[0].ref;
+  }
+}
+
+namespace {
+
+bool is_variable_cell(CellRef r) {
+  return r.base() == CellBase::Local || r.base() == CellBase::Main;
+}
+
+}  // namespace
+
+// How often the instructions and parameter lists name a cell: a main-zone cell may be named by
+// any module, a local one by its own module only.
+std::size_t Run::uses_of(const DecodedModule& own, CellRef r) const {
+  auto named = [r](const Operand& o) { return o.is_object() && o.ref.v == r.v; };
+  std::size_t n = 0;
+  for (const DecodedModule& d : modules_) {
+    if (r.base() == CellBase::Local && &d != &own) continue;
+    for (const Instr& in : d.code) n += named(in.op1) + named(in.op2) + named(in.op3);
+    for (const std::vector<Operand>& list : d.lists)
+      for (const Operand& o : list) n += named(o);
+  }
+  return n;
+}
+
+// `X := a op b` is an operation into a temporary that the next instruction stores into X: the
+// operation stores into X itself, and the store only shows X in the trace (no step at all in a
+// plain run). Only when the temporary is named nowhere else and no jump lands on the store.
+void Run::fuse_stores() {
+  static constexpr Exec kIntoInteger[] = {
+      Exec::AddInt,   Exec::SubInt, Exec::MulInt,      Exec::DivInt, Exec::NegInt,
+      Exec::PlusInt,  Exec::EqInt,  Exec::NeInt,       Exec::LtInt,  Exec::LeInt,
+      Exec::GtInt,    Exec::GeInt,  Exec::CompareText, Exec::EqRef,  Exec::NeRef,
+      Exec::OtherRef, Exec::And,    Exec::Or,          Exec::Not,    Exec::RandomNumber,
+      Exec::Length,   Exec::Mod,    Exec::Min,         Exec::Max,    Exec::Exp};
+  for (DecodedModule& d : modules_) {
+    std::vector<bool> landing(d.code.size(), false);
+    for (const Instr& in : d.code) {
+      if (in.exec != Exec::Branch && in.exec != Exec::Jump) continue;
+      landing[static_cast<std::size_t>(in.t1)] = true;
+      if (in.exec == Exec::Branch) landing[static_cast<std::size_t>(in.t2)] = true;
+    }
+    for (std::size_t q = 0; q + 1 < d.code.size(); ++q) {
+      Instr& in = d.code[q];
+      Instr& store = d.code[q + 1];
+      if (store.exec != Exec::AffInt || landing[q + 1] || store.c.v != in.c.v ||
+          !is_variable_cell(in.c) || !is_variable_cell(store.a))
+        continue;
+      const bool operation = in.op3.kind == 'X' &&
+                             std::find(std::begin(kIntoInteger), std::end(kIntoInteger), in.exec) !=
+                                 std::end(kIntoInteger);
+      // ELEMENT of one index of an array of integers or booleans, into a part temporary.
+      const bool element = in.exec == Exec::Machine && in.code == OpCode::Element &&
+                           in.op3.kind == 'Y' && in.list.size() == 1 &&
+                           in.list[0].letter() == 'E' && shape::is_array(in.op1.type) &&
+                           (shape::letter(shape::array_element_type(in.op1.type)) == 'E' ||
+                            shape::letter(shape::array_element_type(in.op1.type)) == 'B');
+      if ((!operation && !element) || uses_of(d, in.c) != 2) continue;
+      if (element) {
+        in.exec = Exec::ElementOneInt;
+        in.b = in.list[0].ref;
+        in.t2 = store.line;
+      }
+      in.c = store.a;
+      store.exec = Exec::Shown;
+    }
+  }
+}
+
+// `S := S + x` is a concatenation into a temporary that the next step stores back into S:
+// one step appends x to S's own box instead (linear time for a text built piece by piece).
+// Only when the temporary is named nowhere else, as it then never needs its value.
+void Run::fuse_appends() {
+  for (DecodedModule& d : modules_)
+    for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
+      Step& s = d.steps[i];
+      const Step& next = d.steps[i + 1];
+      if (s.exec == Exec::Concat && next.exec == Exec::AffText && next.c.v == s.c.v &&
+          next.a.v == s.a.v && is_variable_cell(s.a) && is_variable_cell(s.c) &&
+          s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2)
+        s.exec = Exec::AppendText;
+    }
 }
 
 }  // namespace ormel

@@ -23,6 +23,8 @@ namespace ormel {
   /* assignments */                                                         \
   X(InitConst) X(InitGeneral) X(AffInt) X(AffIntConst) X(AffText)           \
   X(AffChar) X(AffClear) X(AffStatic) X(AffShare)                           \
+  /* a store the operation before it made: shows the variable only */       \
+  X(Shown)                                                                \
   X(Branch) X(Jump)                                                         \
   /* integer arithmetic and comparisons */                                  \
   X(AddInt) X(SubInt) X(MulInt) X(DivInt) X(NegInt) X(PlusInt)              \
@@ -30,9 +32,19 @@ namespace ormel {
   /* an integer comparison fused with the "B" on its result that follows */ \
   X(EqIntBranch) X(NeIntBranch) X(LtIntBranch) X(LeIntBranch)               \
   X(GtIntBranch) X(GeIntBranch)                                             \
+  /* the same with a constant second operand held in the step */            \
+  X(AddIntK) X(SubIntK) X(MulIntK) X(DivIntK) X(ModK)                       \
+  X(EqIntBranchK) X(NeIntBranchK) X(LtIntBranchK) X(LeIntBranchK)           \
+  X(GtIntBranchK) X(GeIntBranchK)                                           \
   /* texts, references, logic */                                            \
   X(CompareText) X(EqRef) X(NeRef) X(OtherRef) X(SignText) X(SignRef)       \
   X(Concat) X(And) X(Or) X(Not)                                             \
+  /* a concatenation stored back into its first operand: append in place */ \
+  X(AppendText)                                                             \
+  /* ELEMENT and AFF_ELEMENT of one index (else the machine's handler) */   \
+  X(ElementOne) X(AffElementOne)                                            \
+  /* ELEMENT of integers stored into the variable of the next store */      \
+  X(ElementOneInt)                                                          \
   /* input/output, calls, functions */                                      \
   X(Write) X(Read) X(Call) X(Return) X(RandomNumber) X(RandomString)        \
   X(Length) X(Mod) X(Min) X(Max) X(Exp) X(Caract)                           \
@@ -95,9 +107,12 @@ struct Step {
   std::int32_t line = 0;
   CellRef a, b, c;
   std::int32_t t1 = 0, t2 = 0;  // jump targets as step indexes; comparison kind
+  std::int32_t k = 0;           // the constant operand of the ...K steps
   const Instr* instr = nullptr;
   const CallInfo* call = nullptr;  // Appel
 };
+
+static_assert(sizeof(Step) <= 48, "a step stays within 48 bytes");
 
 struct DecodedModule {
   int number = 1;

@@ -21,7 +21,7 @@ std::string temporary_name(int object_index, bool arabic) {
 // ---- pools
 
 void Memory::Pool::grow() {
-  auto slab = std::make_unique<std::byte[]>(slot_size * kSlotsPerSlab);
+  auto slab = std::make_unique_for_overwrite<std::byte[]>(slot_size * kSlotsPerSlab);
   std::byte* base = slab.get();
   for (std::size_t i = kSlotsPerSlab; i-- > 0;) {
     auto* f = new (base + i * slot_size) FreeSlot;

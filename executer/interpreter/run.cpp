@@ -243,6 +243,9 @@ void Run::loop() {
     memory_.store_int(cell(pc->a), INT(pc->c));
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
+  op_Shown:
+    if (trace_on_) show_variable(pc->line, pc->instr->op1);
+    NEXT();
   op_AffText : {
     const std::string_view t = TEXT(pc->c);
     Cell& dst = cell(pc->a);
@@ -294,6 +297,21 @@ void Run::loop() {
     memory_.store_int(cell(pc->c), b == -1 ? wrap(-std::int64_t{a}) : a / b);
     NEXT();
   }
+  op_AddIntK:
+    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} + pc->k));
+    NEXT();
+  op_SubIntK:
+    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} - pc->k));
+    NEXT();
+  op_MulIntK:
+    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * pc->k));
+    NEXT();
+  op_DivIntK:  // k is neither 0 nor -1
+    memory_.store_int(cell(pc->c), INT(pc->a) / pc->k);
+    NEXT();
+  op_ModK:
+    memory_.store_int(cell(pc->c), INT(pc->a) % pc->k);
+    NEXT();
   op_NegInt:
     memory_.store_int(cell(pc->c), wrap(-std::int64_t{INT(pc->a)}));
     NEXT();
@@ -306,6 +324,11 @@ void Run::loop() {
   NEXT();                                                               \
   op_##NAME##Branch : {                                                 \
     const bool r = INT(pc->a) OP INT(pc->b);                            \
+    memory_.store_int(cell(pc->c), r);                                  \
+    JUMP(r ? pc->t1 : pc->t2);                                          \
+  }                                                                     \
+  op_##NAME##BranchK : {                                                \
+    const bool r = INT(pc->a) OP pc->k;                                 \
     memory_.store_int(cell(pc->c), r);                                  \
     JUMP(r ? pc->t1 : pc->t2);                                          \
   }
@@ -379,6 +402,18 @@ void Run::loop() {
       r.text.assign(x).append(y);
       if (old > now) memory_.unreserve(old - now);
     }
+    NEXT();
+  }
+  op_AppendText : {
+    // The concatenation's errors first, in its order; the next step is the store it replaces.
+    TEXT(pc->a);
+    const std::string_view y = TEXT(pc->b);
+    Obj* own = cell(pc->a).get();
+    if (own->is_constant()) goto op_Concat;
+    memory_.reserve(y.size());
+    static_cast<TextBox*>(own)->text.append(y);  // y may be the box's own text
+    ++pc;
+    if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   }
   op_And:
@@ -472,6 +507,53 @@ void Run::loop() {
     memory_.set(cell(pc->a), objects().new_field_block(shape::field_list(pc->instr->op1.type)));
     NEXT();
 
+  op_ElementOne : {
+    Obj* o = cell(pc->a).get();
+    if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1)
+      goto op_Machine;
+    const ArrayObj& a = *static_cast<ArrayObj*>(o);
+    const std::int32_t i = INT(pc->b);
+    if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
+    Obj* e = a.elements[i - 1].get();
+    if (!e && pc->t1) raise(errors::kNoValue, pc->line);
+    memory_.set(cell(pc->c), e);
+    NEXT();
+  }
+  op_ElementOneInt : {
+    Obj* o = cell(pc->a).get();
+    if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1)
+        [[unlikely]] {
+      // The machine's handler and its errors, into the temporary, then the store (line in t2).
+      pc_ = pc;
+      const Instr& in = *pc->instr;
+      const MachineHandler handler = machines_.get(OpCode::Element);
+      if (!handler) throw UnknownOperation{std::string(in.op_text), pc->line};
+      handler(*this, in);
+      memory_.store_int(cell(pc->c), int_of(cell(in.op3), pc->t2));
+      NEXT();
+    }
+    const ArrayObj& a = *static_cast<ArrayObj*>(o);
+    const std::int32_t i = INT(pc->b);
+    if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
+    const Obj* e = a.elements[i - 1].get();
+    if (!e) raise(errors::kNoValue, pc->line);
+    if (e->kind != ObjKind::Int) raise(errors::kTypeMismatch, pc->t2);
+    memory_.store_int(cell(pc->c), static_cast<const IntBox*>(e)->value);
+    NEXT();
+  }
+  op_AffElementOne : {
+    Obj* o = cell(pc->a).get();
+    if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1 ||
+        trace_on_)
+      goto op_Machine;
+    const ArrayObj& a = *static_cast<ArrayObj*>(o);
+    const std::int32_t i = INT(pc->b);
+    if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
+    static constexpr char kLetters[] = "EBCS";
+    const char* letter = std::char_traits<char>::find(kLetters, 4, static_cast<char>(pc->t1));
+    memory_.assign(a.elements[i - 1], std::string_view(letter, 1), cell(pc->c).get(), pc->line);
+    NEXT();
+  }
   op_Machine : {
     pc_ = pc;
     const MachineHandler handler = machines_.get(pc->instr->code);

@@ -29,8 +29,8 @@
 namespace ormel {
 
 // Integer or boolean held by a cell: run-time error 12 when the cell is empty, 6 when it holds
-// no integer box.
-inline std::int32_t int_of(const Cell& c, int line) {
+// no integer box. Always inlined: the dispatch loop is too large for the compiler to choose it.
+[[gnu::always_inline]] inline std::int32_t int_of(const Cell& c, int line) {
   const Obj* o = c.get();
   if (!o || o->kind != ObjKind::Int) [[unlikely]]
     raise(o ? errors::kTypeMismatch : errors::kNoValue, line);
@@ -38,7 +38,7 @@ inline std::int32_t int_of(const Cell& c, int line) {
 }
 
 // Text of a character or string cell: 12 when empty, 6 when it holds no text box.
-inline std::string_view text_of(const Cell& c, int line) {
+[[gnu::always_inline]] inline std::string_view text_of(const Cell& c, int line) {
   const Obj* o = c.get();
   if (!o || o->kind != ObjKind::Text) [[unlikely]]
     raise(o ? errors::kTypeMismatch : errors::kNoValue, line);
@@ -124,6 +124,9 @@ class Run {
   void loop();
   void decode();
   void make_steps(DecodedModule& module) const;
+  void fuse_appends();
+  void fuse_stores();
+  std::size_t uses_of(const DecodedModule& own, CellRef r) const;
   void normal_end();
   void report(const RunError& e);
   void report(const ReadFailure& e);
@@ -150,7 +153,9 @@ class Run {
 
   std::vector<DecodedModule> modules_;  // index: module number - 1
   std::vector<Cell> constants_;         // numeric constants, string constants, truth values 0 and 1
-  Cell scratch_[2];                     // [0]: operands naming no object, [1]: the sink
+  // [0]: operands naming no object, [1]: the sink, [kDiscard]: results nothing reads
+  static constexpr std::uint32_t kDiscard = 2;
+  Cell scratch_[3];
 
   Cell* bases_[4] = {};        // by CellBase: current zone, main zone, constants, scratch
   std::vector<Frame> frames_;  // frames_[0 .. frame_count_ - 1] are live; [0] is the main zone

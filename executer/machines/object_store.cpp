@@ -26,7 +26,7 @@ static_assert(std::is_trivially_destructible_v<ListCell> &&
 
 void* ObjectStore::SlotPool::take() {
   if (!free) {
-    auto slab = std::make_unique<std::byte[]>(slot_size * kSlotsPerSlab);
+    auto slab = std::make_unique_for_overwrite<std::byte[]>(slot_size * kSlotsPerSlab);
     for (std::size_t i = kSlotsPerSlab; i-- > 0;) give(slab.get() + i * slot_size);
     slabs.push_back(std::move(slab));
   }

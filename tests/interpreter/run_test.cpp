@@ -200,6 +200,74 @@ TEST_F(RunTest, DatumRefusedWhenTheWindowIsClosed) {
   EXPECT_EQ(file("donnees.vqd"), "Lecture du scalaire X : \r\n");
 }
 
+// `S := S + x` appends to S's box in place only when that changes nothing else: not when the
+// temporary is read again, not when S holds a constant's box.
+TEST_F(RunTest, AppendInPlaceLeavesTemporariesAndConstantsTheirValues) {
+  const int s = b.var(1, "S", 3, "S");
+  const int t = b.var(1, "S", 4, "", 'X');
+  const int u = b.var(1, "S", 5, "U");
+  const int ab = b.string(1, "ab");
+  const int name = b.string(1, "AJOUT");
+  b.quad(1, 1, "Aff", s, 0, ab);
+  b.quad(1, 2, "+S", s, ab, t);
+  b.quad(1, 2, "Aff", s, 0, t);
+  b.quad(1, 3, "Aff", u, 0, t);  // the temporary read a second time
+  b.quad(1, 4, "Ecrire", b.list(1, {{s, 1}, {u, 1}}), 2);
+  // A constant given straight to a formal parameter, which appends to it.
+  b.module(2, "AJOUT");
+  const int p = b.var(2, "S", 3, "P");
+  const int pt = b.var(2, "S", 4, "", 'X');
+  const int c = b.string(2, "c");
+  b.quad(2, 9, "Proc", 1, b.list(2, {{p, 1}}), 2);
+  b.quad(2, 10, "+S", p, c, pt);
+  b.quad(2, 10, "Aff", p, 0, pt);
+  b.quad(2, 11, "Ecrire", b.list(2, {{p, 1}}), 1);
+  b.quad(2, 12, "Ret");
+  const int args = b.list(1, {{ab, 1}});
+  b.quad(1, 5, "Appel", name, args, 1);
+  b.quad(1, 6, "Appel", name, args, 1);
+  b.quad(1, 7, "Ecrire", b.list(1, {{ab, 1}}), 1);
+  for (const bool simulate : {false, true}) {
+    SCOPED_TRACE(simulate);
+    run_it(simulate);
+    EXPECT_EQ(file("f_erreur.txt"), "1 0\r\nPas d'erreur");
+    EXPECT_EQ(file("Resultats.vqd"), "abab  abab  \r\nabc  \r\nabc  \r\nab \r\n");
+  }
+}
+
+// An operation stores straight into the variable of the store after it only when that changes
+// nothing else: not when the temporary is read again, not when a jump lands on the store.
+TEST_F(RunTest, OperationAndStoreStayApartWhenTheTemporaryOrTheStoreIsReachedElsewhere) {
+  const int x = b.var(1, "E", 3, "X");
+  const int t = b.var(1, "E", 4, "", 'X');
+  const int y = b.var(1, "E", 5, "Y");
+  const int t2 = b.var(1, "E", 6, "", 'X');
+  const int c = b.var(1, "B", 7, "", 'X');
+  const int z = b.var(1, "E", 8, "Z");
+  const int zero = b.number(1, "0");
+  const int one = b.number(1, "1");
+  const int two = b.number(1, "2");
+  const int three = b.number(1, "3");
+  const int seven = b.number(1, "7");
+  b.quad(1, 1, "+E", two, three, t);
+  b.quad(1, 1, "Aff", x, 0, t);
+  b.quad(1, 2, "Aff", y, 0, t);  // the temporary read a second time
+  b.quad(1, 3, "Ecrire", b.list(1, {{x, 1}, {y, 1}}), 2);
+  b.quad(1, 4, "+E", x, one, t2);
+  b.quad(1, 4, "Aff", z, 0, t2);  // quadruple 6: the jump below lands here
+  b.quad(1, 5, "Ecrire", b.list(1, {{z, 1}}), 1);
+  b.quad(1, 6, "Aff", z, 0, zero);
+  b.quad(1, 7, "+E", x, one, x);
+  b.quad(1, 8, "<", x, seven, c);
+  b.quad(1, 8, "B", c, 6, 12);
+  for (const bool simulate : {false, true}) {
+    SCOPED_TRACE(simulate);
+    run_it(simulate);
+    EXPECT_EQ(file("f_erreur.txt"), "1 0\r\nPas d'erreur");
+    EXPECT_EQ(file("Resultats.vqd"), "5  5  \r\n6  \r\n6  \r\n");
+  }
+}
+
 TEST_F(RunTest, OperandsOutsideTheTablesNeverCrash) {
   // Object indexes and jump targets out of range, as a broken table would hold them.
   const int x = b.var(1, "E", 3, "X");
