@@ -13,8 +13,9 @@ root=$2 shots=$3 work=$4
 step="start the editor"
 start_window_manager
 start_editor run
-win=$(road_to_editor 1 "^T  E  S  M  I  R   II  AFE .*2023$" "apprendre les structures de donn" \
-  "^Editeur de texte pour T E S M I R - II \+$")
+road_to_editor 1 "^T  E  S  M  I  R   II  AFE .*2023$" "apprendre les structures de donn" \
+  "^Editeur de texte pour T E S M I R - II \+$"
+win=$window_id
 sleep 1
 
 step="type the algorithm"
@@ -39,7 +40,7 @@ step="execute"
 xdotool key --clearmodifiers alt+x
 for datum in 2 5; do
   step="type the datum $datum"
-  wait_window "saisie des donn" >/dev/null
+  wait_window "saisie des donn"
   shot "02_data_input_$datum"
   xdotool type --delay 20 "$datum"
   xdotool key Return
@@ -55,7 +56,7 @@ step="read the results in the data and results window"
 grep -q "Somme :" "$root/Qv_Tmp/Resultats.vqd" || fail "no sum in Resultats.vqd"
 sleep 0.5
 xdotool key --clearmodifiers alt+n
-wait_window "^Données / Résultats$" >/dev/null
+wait_window "^Données / Résultats$"
 shot 04_TForm7_results
 xdotool key --clearmodifiers alt+F4
 wait_gone "^Données / Résultats$"
@@ -64,14 +65,14 @@ step="simulate"
 xdotool key --clearmodifiers alt+s
 for datum in 4 6; do
   step="type the datum $datum of the simulation"
-  wait_window "saisie des donn" >/dev/null
+  wait_window "saisie des donn"
   xdotool type --delay 20 "$datum"
   xdotool key Return
   sleep 0.5
 done
 step="the simulation ends"
 wait_file "$root/Qv_Tmp/f_erreur.txt" "^1 0"
-wait_window "^Information$" >/dev/null
+wait_window "^Information$"
 shot 05_after_simulation
 xdotool key Return
 wait_gone "^Ecran d'ex"
@@ -80,7 +81,7 @@ wait_gone "^Ecran d'ex"
 step="replay three steps"
 sleep 0.5
 xdotool key --clearmodifiers alt+t
-wait_window "Environnement de Simulation$" >/dev/null
+wait_window "Environnement de Simulation$"
 shot 06_Tform6_start
 for n in 1 2 3; do
   xdotool key F9
@@ -92,7 +93,7 @@ wait_gone "Environnement de Simulation$"
 
 step="the data and simulation window"
 xdotool key --clearmodifiers alt+l
-wait_window "^Données / Résultats$" >/dev/null
+wait_window "^Données / Résultats$"
 shot 08_TForm7_simulation
 xdotool key --clearmodifiers alt+F4
 wait_gone "^Données / Résultats$"

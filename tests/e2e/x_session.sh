@@ -27,11 +27,11 @@ start_editor() {  # log name; from the scratch folder, without argument
   pid=$!
 }
 
-wait_window() {  # title pattern [seconds]: prints the id of the first visible window so named
-  local id
-  id=$(timeout "${2:-60}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-  [ -n "$id" ] || fail "no window named '$1'"
-  echo "$id"
+# Title pattern [seconds]: waits for a visible window so named; its id is left in window_id.
+wait_window() {
+  window_id=$(timeout "${2:-60}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null |
+    head -n 1)
+  [ -n "$window_id" ] || fail "no window named '$1'"
 }
 
 wait_gone() {  # title pattern: polls until no visible window has it
@@ -71,16 +71,26 @@ click_in() {  # window id, x, y (inside the window)
   sleep 0.3
 }
 
-# The language window, the start screen and the presentation screen, then the editing window.
+# The language window, the start screen and the presentation screen, then the editing window
+# (its id in window_id).
 road_to_editor() {  # arrow presses from English, start screen, presentation, editing window
-  wait_window "^TESMIR$" >/dev/null
+  wait_window "^TESMIR$"
   for _ in $(seq "$1"); do xdotool key Down; done
   xdotool key Return
-  wait_window "$2" >/dev/null
+  wait_window "$2"
   xdotool key Return
-  wait_window "$3" >/dev/null
+  wait_window "$3"
   xdotool key Return
   wait_window "$4"
+}
+
+# Clicks "Non" at the bottom left of the message window (its buttons have no shortcut keys).
+answer_no() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^Confirmation$" | head -n 1)
+  [ -n "$id" ] || return 0
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  click_in "$id" $((WIDTH * 53 / 420)) $((HEIGHT * 133 / 156))
 }
 
 # Closing each window in turn goes back along the road; closing the language window ends.
@@ -90,7 +100,7 @@ stop_editor() {
     xdotool key --clearmodifiers alt+F4 2>/dev/null
     for _ in $(seq 10); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
     # A question on the way out (save the text?): answer No.
-    xdotool key --clearmodifiers n 2>/dev/null
+    xdotool search --onlyvisible --name "^Confirmation$" >/dev/null 2>&1 && answer_no
   done
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
