@@ -2,6 +2,9 @@
 # inside the X session. The caller sets root (install tree), shots (screenshot folder) and
 # work (scratch folder), and may set step (what is being done, named on a failure).
 step=${step:-start}
+# In a sanitizer build the X libraries' own allocations at exit would turn each program's exit
+# code into a leak report; leaks are the unit tests' business, not these checks'.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() {
   echo "FAIL at step '$step': $*" >&2
