@@ -110,8 +110,7 @@ std::optional<QString> indent_text(EditorContext& context, EditorServices& servi
       {context.path(kHandOff), QString::number(context.options.IndentStep),
        QLatin1String(context.options.UppercaseKeywords ? "OUI" : "NON"),
        language_argument(context)},
-      folder,
-      {}};
+      folder};
   const std::optional<ToolVerdict> verdict =
       run_for_verdict(services, parent, run, context.path(kVerdict));
   if (!verdict) {
@@ -153,7 +152,7 @@ bool check_before_conversion(EditorContext& context, EditorServices& services, Q
   if (!write_or_report(context, services, parent, area.text())) return false;
 
   const EditorServices::ProgramRun run{
-      context.path(kCompiler), {context.path(kHandOff), language_argument(context)}, folder, {}};
+      context.path(kCompiler), {context.path(kHandOff), language_argument(context)}, folder};
   const std::optional<ToolVerdict> verdict =
       run_for_verdict(services, parent, run, context.path(kVerdict));
   if (!verdict) {
