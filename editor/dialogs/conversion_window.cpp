@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -27,6 +28,7 @@
 #include "editor/shell/algorithm_text.h"
 #include "editor/shell/editor_services.h"
 #include "editor/shell/print_text.h"
+#include "editor/shell/toolbar_icons.h"
 
 namespace tesmir::editor {
 
@@ -212,9 +214,16 @@ TForm_conversion::TForm_conversion(EditorContext& context, EditorServices& servi
   SpeedButton5 = tool_button(this, "SpeedButton5", QStringLiteral("🖶"));
   SpeedButton7 = tool_button(this, "SpeedButton7", QStringLiteral("?"));
   SpeedButton11 = tool_button(this, "SpeedButton11", QStringLiteral("⏻"));
+  // Drawn pictures as in the target window: the fonts at hand may lack these symbols.
+  SpeedButton3->setIcon(toolbar_icon(ToolbarPicture::Save));
+  SpeedButton5->setIcon(toolbar_icon(ToolbarPicture::Print));
+  SpeedButton7->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  SpeedButton11->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   auto* tools = new QHBoxLayout;
-  for (QToolButton* button : {SpeedButton3, SpeedButton5, SpeedButton7, SpeedButton11})
+  for (QToolButton* button : {SpeedButton3, SpeedButton5, SpeedButton7, SpeedButton11}) {
+    button->setIconSize(QSize(24, 24));
     tools->addWidget(button);
+  }
   tools->addStretch();
 
   Panel2 = label(this, "Panel2");

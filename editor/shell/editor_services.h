@@ -58,6 +58,7 @@ class EditorServices {
     QString program;
     QStringList arguments;
     QString working_folder;
+    QString standard_input = {};  // a file read as standard input; empty: nothing to read
   };
   struct ProgramEnd {
     bool started = false;      // false: the program could not be started

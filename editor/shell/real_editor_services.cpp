@@ -95,7 +95,8 @@ EditorServices::ProgramEnd RealEditorServices::run_program(QWidget*, const Progr
   process.setProgram(run.program);
   process.setArguments(run.arguments);
   process.setWorkingDirectory(run.working_folder);
-  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardInputFile(run.standard_input.isEmpty() ? QProcess::nullDevice()
+                                                            : run.standard_input);
   process.setProcessChannelMode(QProcess::ForwardedChannels);
 
   // Disabled windows take no input but still repaint, so the desktop never sees a frozen

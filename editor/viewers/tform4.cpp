@@ -204,7 +204,9 @@ void TForm4::build_panes() {
   SynEdit1->setUtf8(true);
   SynEdit1->setEolMode(QsciScintilla::EolUnix);
   SynEdit1->setWrapMode(QsciScintilla::WrapNone);
-  const QFont font = serif_font();
+  // QScintilla sizes its styles in points: a font sized in pixels would come out tiny.
+  QFont font = serif_font();
+  font.setPointSizeF(kFontPixels * 72.0 / logicalDpiY());
   SynEdit1->setFont(font);
   SynEdit1->setMarginsFont(font);
   SynEdit1->setPaper(kLightGreen);

@@ -77,6 +77,10 @@ void TargetWindowTest::opensWithBothPanesAndFreshState() {
   QCOMPARE(w.active_pane(), 2);
   QVERIFY(w.RichEdit1->isReadOnly());
   QCOMPARE(w.target(), conversion::TargetLanguage::C);
+  // The program reads at the algorithm's size (QScintilla takes sizes in points only).
+  const long line_height = w.SynEdit1->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0);
+  QVERIFY2(line_height >= QFontMetrics(w.RichEdit1->font()).height() - 2,
+           qPrintable(QString::number(line_height)));
 
   // The caret panel follows the caret; a click on the algorithm makes it the active pane.
   w.SynEdit1->setCursorPosition(1, 4);
