@@ -30,6 +30,7 @@
 #include "editor/dialogs/simulation_options_dialog.h"
 #include "editor/dialogs/start_screen.h"
 #include "editor/shell/scintilla_area.h"
+#include "editor/shell/tform105_arabic_texts.h"
 #include "editor/shell/tform105_texts.h"
 #include "editor/shell/window_set.h"
 #include "editor_window_fixture.h"
@@ -118,6 +119,9 @@ QSet<QString> texts_of(InterfaceLanguage language) {
       texts << qs(english ? row.caption_en : row.caption_fr)
             << qs(english ? row.hint_en : row.hint_fr);
     }
+  if (language == InterfaceLanguage::Arabic)
+    for (const ArabicControlText& row : tform105_arabic_texts())
+      texts << qs(row.caption) << qs(row.hint);
   texts.remove(QString());
   return texts;
 }
@@ -384,13 +388,14 @@ void WindowSetTest::captionWalkOverEveryWindow() {
     const QString name = window->objectName();
     // The language window is the same in every language (it comes before the choice); the
     // message window takes its texts with each message; the Latin editing window is not used
-    // with the Arabic interface; the target-language choice and the conversion window take their
-    // texts when the conversion command shows them; the target program window keeps French
-    // context items in Arabic.
+    // with the Arabic interface, nor the Arabic one with the others; the target-language choice
+    // and the conversion window take their texts when the conversion command shows them; the
+    // target program window keeps French context items in Arabic.
     if (name == QLatin1String("TForm_langage") || name == QLatin1String("TForm_messagedlg") ||
         name == QLatin1String("TForm_choix_langage") || name == QLatin1String("TForm_conversion") ||
         ((name == QLatin1String("TForm105") || name == QLatin1String("TForm4")) &&
-         language == InterfaceLanguage::Arabic))
+         language == InterfaceLanguage::Arabic) ||
+        (name == QLatin1String("TForm105_arabic") && language != InterfaceLanguage::Arabic))
       continue;
     ++walked;
     if (const auto table = caption_tables().find(name); table != caption_tables().end()) {
