@@ -18,6 +18,8 @@
 #include <memory>
 
 #include "editor/dialogs/arabic_print_window.h"
+#include "editor/dialogs/conversion_window.h"
+#include "editor/dialogs/language_choice_dialog.h"
 #include "editor/shell/rich_text_area.h"
 #include "editor/shell/tform105_arabic.h"
 #include "support/fake_editor_services.h"
@@ -124,6 +126,7 @@ class TForm105ArabicTest : public QObject {
   void indentation_that_loses_a_name_leaves_the_text();
   void indentation_error_drops_the_selection();
   void print_goes_through_the_arabic_print_window();
+  void convert_checks_then_offers_english_or_french();
 };
 
 void TForm105ArabicTest::reads_right_to_left_with_mirrored_bars() {
@@ -515,6 +518,36 @@ void TForm105ArabicTest::print_goes_through_the_arabic_print_window() {
   w.print1Click();
   QCOMPARE(printing.RichMemo1->toPlainText(), u(kAlgorithm));
   QVERIFY(QFileInfo(pdf).size() > 0);
+}
+
+void TForm105ArabicTest::convert_checks_then_offers_english_or_french() {
+  ArabicFixture f;
+  TForm_imprimer_arabe printing;
+  TForm_conversion conversion(f.context, f.services, printing);
+  TForm_choix_langage choice(f.context, f.services, conversion);
+  TForm105_arabic& w = f.open();
+  w.conversion_choice = &choice;
+  w.editor()->load_text(u(kAlgorithm));
+  w.set_trace_enabled(true);
+  // Cancel: nothing started.
+  f.services.answers = {Answer::Cancel};
+  w.SpeedButton11Click();
+  QCOMPARE(f.services.messages.at(0).text,
+           u("يتم أولا تنفيذ المترجم.\r إذا لم يوجد خطأ يتم تحويل البرنامج $إلى الإنجليزية أو "
+             "الفرنسية"));
+  QVERIFY(f.services.programs_run.empty());
+  QVERIFY(!w.SpeedButton1->isEnabled());
+  // A compile error selects its line; success shows the choice on the Arabic text.
+  f.services.answers = {Answer::Ok};
+  f.services.program_scripts.push_back(f.tool("2 3\r\nm\r\n"));
+  w.SpeedButton11Click();
+  QCOMPARE(f.services.messages.back().text, u("خطأ في بناء كلمة : \r m"));
+  QCOMPARE(w.editor()->textCursor().selectedText(), u("بداية"));
+  QCOMPARE(f.services.programs_run.back().arguments.last(), "Ar");
+  f.services.answers = {Answer::Ok};
+  f.services.program_scripts.push_back(f.tool("1 0\r\n\r\n"));
+  w.SpeedButton11Click();
+  QCOMPARE(f.services.dialogs_shown, (std::vector<QString>{"TForm_choix_langage"}));
 }
 
 QTEST_MAIN(TForm105ArabicTest)
