@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -22,6 +23,7 @@
 #include "editor/dialogs/language_choice_dialog.h"
 #include "editor/shell/rich_text_area.h"
 #include "editor/shell/tform105_arabic.h"
+#include "editor/shell/window_set.h"
 #include "support/fake_editor_services.h"
 
 using namespace tesmir;
@@ -127,6 +129,7 @@ class TForm105ArabicTest : public QObject {
   void indentation_error_drops_the_selection();
   void print_goes_through_the_arabic_print_window();
   void convert_checks_then_offers_english_or_french();
+  void window_set_gives_it_the_results_and_dialogs();
 };
 
 void TForm105ArabicTest::reads_right_to_left_with_mirrored_bars() {
@@ -548,6 +551,33 @@ void TForm105ArabicTest::convert_checks_then_offers_english_or_french() {
   f.services.program_scripts.push_back(f.tool("1 0\r\n\r\n"));
   w.SpeedButton11Click();
   QCOMPARE(f.services.dialogs_shown, (std::vector<QString>{"TForm_choix_langage"}));
+}
+
+void TForm105ArabicTest::window_set_gives_it_the_results_and_dialogs() {
+  ArabicFixture f;
+  WindowSet set(f.context, f.services);
+  set.set_language(InterfaceLanguage::Arabic);
+  TForm105_arabic* w = nullptr;
+  for (QWidget* window : set.windows())
+    if (auto* arabic = qobject_cast<TForm105_arabic*>(window)) w = arabic;
+  QVERIFY(w != nullptr);
+  w->show();
+  // Data / Results after a run shows the results window in Arabic.
+  w->editor()->load_text(u(kAlgorithm));
+  f.services.program_scripts.push_back(f.tool("1 0\r\n\r\n"));
+  w->b4Click();
+  QVERIFY(w->run_controls.data_results);
+  w->BitBtn_don_res->click();
+  QCOMPARE(f.services.dialogs_shown.back(), "TForm7");
+  QCOMPARE(f.context.options.ResultsMode, 1);
+  // Go to line: the shared dialog moves the caret of the rich text area.
+  f.services.dialog_scripts.push_back([](QDialog& d) {
+    d.findChild<QSpinBox*>()->setValue(3);
+    return int{QDialog::Accepted};
+  });
+  w->findChild<QAction*>("Allerlaligne1")->trigger();
+  QCOMPARE(f.services.dialogs_shown.back(), "TAllerLigneDlg");
+  QCOMPARE(w->editor()->textCursor().blockNumber(), 2);
 }
 
 QTEST_MAIN(TForm105ArabicTest)

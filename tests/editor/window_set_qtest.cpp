@@ -160,9 +160,8 @@ void WindowSetTest::roadToTheEditingWindow_data() {
                            << "Text Editor for T E S M I R - II AFE";
   QTest::newRow("French") << 1 << InterfaceLanguage::French << "TForm105"
                           << "Editeur de texte pour T E S M I R - II +";
-  // The Arabic editing window comes later: its place in the road is kept.
   QTest::newRow("Arabic") << 2 << InterfaceLanguage::Arabic << "TForm105_arabic"
-                          << "";
+                          << QString::fromUtf8("تحرير الخوارزميات");
 }
 
 void WindowSetTest::roadToTheEditingWindow() {
@@ -192,10 +191,9 @@ void WindowSetTest::roadToTheEditingWindow() {
            (QStringList{"TForm_langage", "Tform1", "Tform600", editing_window}));
   QCOMPARE(f.context.language, language);
   QCOMPARE(language_seen_by_screens, language);
-  if (!title.isEmpty()) {
-    QCOMPARE(editing_title, title);
+  QCOMPARE(editing_title, title);
+  if (language != InterfaceLanguage::Arabic)
     QCOMPARE(set.editing_window().file_name_bar(), set.editing_window().untitled_name());
-  }
   // The start screen speaks the chosen language (its title is its first caption row).
   QCOMPARE(start_title, qs(Tform1::caption_table().front().text[language]));
   QCOMPARE(set.language_window().result(), int{QDialog::Accepted});
