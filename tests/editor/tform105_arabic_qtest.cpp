@@ -130,6 +130,7 @@ class TForm105ArabicTest : public QObject {
   void print_goes_through_the_arabic_print_window();
   void convert_checks_then_offers_english_or_french();
   void window_set_gives_it_the_results_and_dialogs();
+  void long_mixed_lines_and_foreign_letters_are_kept();
 };
 
 void TForm105ArabicTest::reads_right_to_left_with_mirrored_bars() {
@@ -578,6 +579,32 @@ void TForm105ArabicTest::window_set_gives_it_the_results_and_dialogs() {
   w->findChild<QAction*>("Allerlaligne1")->trigger();
   QCOMPARE(f.services.dialogs_shown.back(), "TAllerLigneDlg");
   QCOMPARE(w->editor()->textCursor().blockNumber(), 2);
+}
+
+void TForm105ArabicTest::long_mixed_lines_and_foreign_letters_are_kept() {
+  ArabicFixture f;
+  TForm105_arabic& w = f.open();
+  // A very long line mixing Arabic and Latin words, and letters outside the alphabet (Persian
+  // peh and gaf, a vowel mark).
+  QString line;
+  for (int i = 0; i < 5000; ++i) line += u("كلمة word ");
+  const QString text = u("ليكن\n   پگاه، عَدد : صحيح؛\n") + line + u("\nنهاية");
+  w.editor()->load_text(text);
+  f.services.save_answers = {f.work("طويل.alg")};
+  w.Enregistrer1Click();
+  QCOMPARE(ArabicFixture::read(f.work("طويل.alg")), crlf(text.toUtf8()));
+  f.services.program_scripts.push_back(f.tool("2 3\r\nm\r\n"));
+  w.b4Click();
+  QCOMPARE(w.editor()->textCursor().selectedText(), line);
+  QCOMPARE(w.status_panel(0), QStringLiteral("3 : %1").arg(line.size() + 1));
+  // The hand-off keeps the line whole; a letter outside the alphabet becomes "&", the vowel
+  // mark is dropped.
+  const QByteArray french = ArabicFixture::read(f.installed("Qv_Tmp/F_A_X"));
+  const QList<QByteArray> lines = french.split('\n');
+  QCOMPARE(lines.size(), 5);
+  QVERIFY2(lines[1].contains("&&"), lines[1].constData());
+  QVERIFY(lines[2].size() > 5000 * 5);
+  QCOMPARE(w.editor()->text(), text);
 }
 
 QTEST_MAIN(TForm105ArabicTest)
