@@ -210,7 +210,7 @@ void TForm7::load_data() {
 void TForm7::load_right() {
   const bool trace = context_.options.ResultsMode == 2;
   Memo1->setPlainText(
-      read_limited(context_.path(trace ? "Qv_Tmp/simulation.vqd" : "Qv_Tmp/resultats.vqd"),
+      read_limited(context_.path(trace ? "Qv_Tmp/simulation.vqd" : "Qv_Tmp/Resultats.vqd"),
                    kTraceLimit, context_.language));
 }
 

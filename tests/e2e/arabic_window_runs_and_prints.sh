@@ -84,6 +84,17 @@ ALGORITHM
   echo "$results" | grep -q "42" || fail "results hold '$results'"
   shot arabic_after_run
 
+  # Data / Results, at the bottom right of the window (right to left), shows what was read and
+  # written in the results window, in Arabic.
+  xdotool windowactivate --sync "$win" 2>/dev/null
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  xdotool mousemove --window "$win" $((WIDTH - 43)) $((HEIGHT - 45)) click 1
+  results_window=$(wait_window "^بيانات / نتائج$")
+  shot arabic_results_window
+  xdotool windowactivate --sync "$results_window" 2>/dev/null
+  xdotool key --clearmodifiers alt+F4
+  sleep 0.5
+
   # Print: the print dialog's own printer writes a PDF file into the home folder.
   xdotool windowactivate --sync "$win" 2>/dev/null
   xdotool key --clearmodifiers ctrl+p

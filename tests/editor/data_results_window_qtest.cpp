@@ -27,7 +27,7 @@ namespace {
 
 void write_outputs(const EditorWindowFixture& f) {
   EditorWindowFixture::write(f.installed("Qv_Tmp/donnees.vqd"), "12\r\n7\r\n");
-  EditorWindowFixture::write(f.installed("Qv_Tmp/resultats.vqd"), "19\r\n");
+  EditorWindowFixture::write(f.installed("Qv_Tmp/Resultats.vqd"), "19\r\n");
   EditorWindowFixture::write(f.installed("Qv_Tmp/simulation.vqd"), "  3 LIRE(a)\r\n  4 x\r\n");
 }
 
