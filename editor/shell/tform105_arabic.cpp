@@ -26,6 +26,7 @@
 #include "editor/dialogs/search_dialog.h"
 #include "editor/dialogs/simulation_options_dialog.h"
 #include "editor/shell/arabic_indentation.h"
+#include "editor/shell/file_commands.h"
 #include "editor/shell/rich_text_area.h"
 #include "editor/shell/rich_text_editing_area.h"
 #include "editor/shell/tform105_arabic_texts.h"
@@ -106,6 +107,7 @@ TForm105_arabic::TForm105_arabic(EditorContext& context, EditorServices& service
   layout->addWidget(StatusBar1);
   build_context_menu();
   editing_area_ = std::make_unique<RichTextEditingArea>(*this);
+  files_ = std::make_unique<FileCommands>(*this, context_, services_, kArabicFilePolicy);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));

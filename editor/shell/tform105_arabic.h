@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "editor/shell/editing_window.h"
+#include "editor/shell/file_window.h"
 #include "editor/shell/editor_context.h"
 #include "editor/shell/editor_services.h"
 #include "editor/shell/run_commands.h"
@@ -26,12 +26,13 @@ class QToolButton;
 
 namespace tesmir::editor {
 
+class FileCommands;
 class RichTextArea;
 class TForm_choix_langage;
 class TForm_imprimer_arabe;
 class TForm4;
 
-class TForm105_arabic : public QDialog, public EditingWindow {
+class TForm105_arabic : public QDialog, public FileWindow {
   Q_OBJECT
 
  public:
@@ -66,6 +67,20 @@ class TForm105_arabic : public QDialog, public EditingWindow {
   }
   void keep_run_controls(const RunControls& controls) override { run_controls = controls; }
   void after_indentation_error() override;
+
+  // FileWindow: what the shared file commands need.
+  void load_text(const QString& text) override;
+  void set_file_name(const QString& path) override { CurrentFileName = path; }
+  void show_file_name(const QString& text) override { set_file_name_bar(text); }
+  void set_status(int panel, const QString& text) override { set_status_panel(panel, text); }
+  bool text_modified() const override { return is_modified(); }
+  void mark_text_modified() override { mark_modified(); }
+  void mark_text_saved() override;
+  TextLook text_look() const override;
+  void set_background(std::int64_t colour) override;
+  void set_pencil(std::int64_t colour) override;
+  void set_points(int points) override;
+  TForm_imprimer_arabe* print_window() override { return print_window_; }
 
   RunControls run_controls;
   std::function<void(int)> show_results;
@@ -134,18 +149,11 @@ class TForm105_arabic : public QDialog, public EditingWindow {
   void FormActivate();
   bool FormClose();
 
-  // File commands (tform105_arabic_files.cpp).
-  bool ask_to_save_current(std::string_view question);
-  bool save_untitled();
-  std::optional<QString> run_save_dialog(bool confirm_overwrite);
-  std::optional<QString> run_open_dialog();
+  // File commands, shared with the Latin window (tform105_arabic_files.cpp).
   bool save_to(const QString& path);
-  bool load_from(const QString& path);
   void mark_saved();
   void set_file_name_bar(const QString& text);
   void read_options();
-  void write_options();
-  Answer ask(const QString& text, MessageKind kind, int buttons);
 
   void update_caret_panel();
   void update_typing_panel();
@@ -158,6 +166,7 @@ class TForm105_arabic : public QDialog, public EditingWindow {
   EditorContext& context_;
   EditorServices& services_;
   std::unique_ptr<EditingArea> editing_area_;
+  std::unique_ptr<FileCommands> files_;
   QString CurrentFileName;
   bool forced_modified_ = false;
   SmallDialogs dialogs_;

@@ -37,4 +37,60 @@ void Tform105EditingWindow::keep_run_controls(const RunControls& controls) {
   window_.run_controls = controls;
 }
 
+void Tform105EditingWindow::load_text(const QString& text) {
+  window_.SynEdit1->load_text(text);
+  window_.forced_modified_ = false;
+}
+
+void Tform105EditingWindow::set_file_name(const QString& path) {
+  window_.CurrentFileName = path;
+}
+
+void Tform105EditingWindow::show_file_name(const QString& text) {
+  window_.set_file_name_bar(text);
+}
+
+void Tform105EditingWindow::set_status(int panel, const QString& text) {
+  window_.set_status_panel(panel, text);
+}
+
+bool Tform105EditingWindow::text_modified() const {
+  return window_.is_modified();
+}
+
+void Tform105EditingWindow::mark_text_modified() {
+  window_.mark_modified();
+}
+
+void Tform105EditingWindow::mark_text_saved() {
+  window_.SynEdit1->setModified(false);
+  window_.SynEdit1->mark_lines_saved();
+  window_.forced_modified_ = false;
+}
+
+TextLook Tform105EditingWindow::text_look() const {
+  return {window_.SynEdit1->background_tcolor(), window_.SynEdit1->pencil_tcolor(),
+          window_.SynEdit1->font_points()};
+}
+
+void Tform105EditingWindow::set_background(std::int64_t colour) {
+  window_.SynEdit1->set_background_tcolor(colour);
+}
+
+void Tform105EditingWindow::set_pencil(std::int64_t colour) {
+  window_.SynEdit1->set_pencil_tcolor(colour);
+}
+
+void Tform105EditingWindow::set_points(int points) {
+  window_.SynEdit1->set_font_points(points);
+}
+
+QFont Tform105EditingWindow::print_font() const {
+  return window_.SynEdit1->text_font();
+}
+
+QColor Tform105EditingWindow::print_colour() const {
+  return window_.SynEdit1->pencil_colour();
+}
+
 }  // namespace tesmir::editor
