@@ -29,6 +29,7 @@
 #include "editor/shell/file_commands.h"
 #include "editor/shell/rich_text_area.h"
 #include "editor/shell/rich_text_editing_area.h"
+#include "editor/shell/right_to_left_label.h"
 #include "editor/shell/tform105_arabic_texts.h"
 #include "editor/shell/tool_commands.h"
 #include "editor/shell/toolbar_icons.h"
@@ -341,7 +342,8 @@ void TForm105_arabic::build_status_bar() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(2);
   for (std::size_t i = 0; i < status_panels_.size(); ++i) {
-    auto* panel = new QLabel(StatusBar1);
+    // Read right to left, numbers too: the caret panel reads "line : column" from the right.
+    auto* panel = new RightToLeftLabel(StatusBar1);
     panel->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);

@@ -131,6 +131,7 @@ class TForm105ArabicTest : public QObject {
   void convert_checks_then_offers_english_or_french();
   void window_set_gives_it_the_results_and_dialogs();
   void long_mixed_lines_and_foreign_letters_are_kept();
+  void caret_panel_reads_line_then_column_from_the_right();
 };
 
 void TForm105ArabicTest::reads_right_to_left_with_mirrored_bars() {
@@ -605,6 +606,35 @@ void TForm105ArabicTest::long_mixed_lines_and_foreign_letters_are_kept() {
   QVERIFY2(lines[1].contains("&&"), lines[1].constData());
   QVERIFY(lines[2].size() > 5000 * 5);
   QCOMPARE(w.editor()->text(), text);
+}
+
+void TForm105ArabicTest::caret_panel_reads_line_then_column_from_the_right() {
+  ArabicFixture f;
+  TForm105_arabic& w = f.open();
+  auto* panel = w.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel0"));
+  // Line 1, column 888888: read from the right, the wide column comes last, on the left.
+  w.set_status_panel(0, QStringLiteral("1 : 888888"));
+  const QImage image = panel->grab().toImage();
+  QList<int> ink;  // dark pixels per column inside the frame
+  for (int x = 3; x < image.width() - 3; ++x) {
+    int dark = 0;
+    for (int y = 3; y < image.height() - 3; ++y) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    ink << dark;
+  }
+  qsizetype first = 0;
+  while (first < ink.size() && ink[first] == 0) ++first;
+  QVERIFY2(first < ink.size(), "the panel shows nothing");
+  qsizetype last = ink.size() - 1;
+  while (ink[last] == 0) --last;
+  const qsizetype third = (last - first + 1) / 3;
+  int left = 0;
+  int right = 0;
+  for (qsizetype i = 0; i < third; ++i) {
+    left += ink[first + i];
+    right += ink[last - i];
+  }
+  QVERIFY2(left > right, "the panel reads left to right");
+  QCOMPARE(w.status_panel(0), QStringLiteral("1 : 888888"));
 }
 
 QTEST_MAIN(TForm105ArabicTest)
