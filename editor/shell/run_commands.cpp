@@ -10,8 +10,9 @@
 #include "editor/conversion/keyword_converter.h"
 #include "editor/dialogs/editing_area.h"
 #include "editor/shell/algorithm_text.h"
-#include "editor/shell/scintilla_area.h"
+#include "editor/shell/editing_window.h"
 #include "editor/shell/tform105.h"
+#include "editor/shell/tform105_editing_window.h"
 
 namespace tesmir::editor {
 namespace {
@@ -22,8 +23,7 @@ constexpr Caption3 kCompilationError{
 constexpr Caption3 kRunningError{
     "Running error : ", "Erreur à l' éxecution : ", "خطأ قيد التشغيل : "};
 constexpr Caption3 kCannotWrite{
-    "The file cannot be written :", "Le fichier ne peut pas être écrit :",
-    "The file cannot be written :"};
+    "The file cannot be written :", "Le fichier ne peut pas être écrit :", "تعذرت كتابة الملف :"};
 constexpr int kUnknownErrorPicture = 5;
 
 QString text_of(std::string_view t) {
@@ -84,18 +84,6 @@ bool write_bytes(const QString& path, const QByteArray& bytes, QString& error) {
   return true;
 }
 
-// Selects line `line` (1-based) of the area; a line outside the text only focuses it.
-void show_error_line(TForm105& window, int line) {
-  const QStringList lines = window.editing_area().text().split(QLatin1Char('\n'));
-  if (line < 1 || line > lines.size()) {
-    window.editor()->setFocus();
-    return;
-  }
-  int start = 0;
-  for (int i = 0; i < line - 1; ++i) start += static_cast<int>(lines[i].size()) + 1;
-  window.editing_area().select_range(start, start + static_cast<int>(lines[line - 1].size()));
-}
-
 }  // namespace
 
 std::optional<RunControls> controls_after(RunKind kind, std::optional<int> code) {
@@ -127,15 +115,27 @@ EditorServices::ProgramRun executer_run(const EditorContext& context, RunKind ki
 
 std::optional<QString> write_hand_off(const EditorContext& context, const QString& text) {
   const QByteArray bytes = QByteArray::fromStdString(encode_algorithm(text.toStdString()));
-  const bool english = context.language == InterfaceLanguage::English;
-  const QString first = context.path(english ? "Qv_Tmp/English" : "Qv_Tmp/F_A_X");
+  // The English and Arabic texts are written as typed, then converted to French keywords.
+  struct Route {
+    InterfaceLanguage language;
+    const char* typed;
+    KeywordVersion version;
+  };
+  constexpr Route kRoutes[] = {
+      {InterfaceLanguage::English, "Qv_Tmp/English", KeywordVersion::English},
+      {InterfaceLanguage::Arabic, "Qv_Tmp/Arabic", KeywordVersion::Arabic},
+  };
+  const Route* route = nullptr;
+  for (const Route& r : kRoutes)
+    if (r.language == context.language) route = &r;
+  const QString first = context.path(route ? route->typed : "Qv_Tmp/F_A_X");
   QString error;
   if (!write_bytes(first, bytes, error))
     return context.text(kCannotWrite) + QLatin1Char('\r') + first + QLatin1Char('$') + error;
-  if (!english) return std::nullopt;
+  if (route == nullptr) return std::nullopt;
   const QString target = context.path("Qv_Tmp/F_A_X");
   try {
-    conversion::convert_file({KeywordVersion::English, KeywordVersion::French}, first.toStdString(),
+    conversion::convert_file({route->version, KeywordVersion::French}, first.toStdString(),
                              target.toStdString());
   } catch (const conversion::ConversionFileError& failure) {
     return context.text(kCannotWrite) + QLatin1Char('\r') + QString::fromStdString(failure.path()) +
@@ -149,34 +149,51 @@ QString verdict_message(InterfaceLanguage language, const ToolVerdict& verdict) 
   return text_of(prefix[language]) + QLatin1Char('\r') + verdict.message;
 }
 
+void show_error_line(EditingWindow& window, int line) {
+  const QStringList lines = window.area().text().split(QLatin1Char('\n'));
+  if (line < 1 || line > lines.size()) {
+    window.focus_text();
+    return;
+  }
+  int start = 0;
+  for (int i = 0; i < line - 1; ++i) start += static_cast<int>(lines[i].size()) + 1;
+  window.area().select_range(start, start + static_cast<int>(lines[line - 1].size()));
+}
+
 void run_algorithm(TForm105& window, EditorContext& context, EditorServices& services,
                    RunKind kind) {
-  window.set_trace_enabled(kind == RunKind::Simulate);
-  if (auto error = write_hand_off(context, window.editing_area().text())) {
-    services.message(&window, *error, MessageKind::Error, buttons::kOk, 0);
+  Tform105EditingWindow latin(window);
+  run_algorithm(latin, context, services, kind);
+}
+
+void run_algorithm(EditingWindow& window, EditorContext& context, EditorServices& services,
+                   RunKind kind) {
+  QWidget* parent = window.widget();
+  window.enable_trace(kind == RunKind::Simulate);
+  if (auto error = write_hand_off(context, window.area().text())) {
+    services.message(parent, *error, MessageKind::Error, buttons::kOk, 0);
     return;
   }
   // Never replay a trace of an earlier run beside this text.
   if (kind == RunKind::Simulate) QFile::remove(context.path("Qv_Tmp/simulation.vqd"));
-  const bool untitled =
-      window.current_file_name().isEmpty() || window.current_file_name() == window.untitled_name();
+  const bool untitled = window.file_name().isEmpty() || window.file_name() == window.untitled();
   const QString folder =
-      untitled ? context.path("Qv_Tmp") : QFileInfo(window.current_file_name()).absolutePath();
+      untitled ? context.path("Qv_Tmp") : QFileInfo(window.file_name()).absolutePath();
   const std::optional<ToolVerdict> verdict = run_for_verdict(
-      services, &window, executer_run(context, kind, folder), context.path("Qv_Tmp/f_erreur.txt"));
+      services, parent, executer_run(context, kind, folder), context.path("Qv_Tmp/f_erreur.txt"));
   if (!verdict) {
-    services.message(&window, context.text(kUnknownError), MessageKind::Error, buttons::kOk,
+    services.message(parent, context.text(kUnknownError), MessageKind::Error, buttons::kOk,
                      kUnknownErrorPicture);
     return;
   }
   if (auto controls = controls_after(kind, verdict->code)) {
-    window.run_controls = *controls;
-    window.set_trace_enabled(controls->trace);
-    window.set_data_buttons_enabled(controls->data_results, controls->data_simulation);
+    window.keep_run_controls(*controls);
+    window.enable_trace(controls->trace);
+    window.enable_data_buttons(controls->data_results, controls->data_simulation);
   }
   if (verdict->code == 1) return;
   show_error_line(window, verdict->line);
-  services.message(&window, verdict_message(context.language, *verdict), MessageKind::Error,
+  services.message(parent, verdict_message(context.language, *verdict), MessageKind::Error,
                    buttons::kOk, verdict->code);
 }
 

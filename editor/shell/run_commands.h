@@ -13,6 +13,7 @@
 
 namespace tesmir::editor {
 
+class EditingWindow;
 class TForm105;
 
 enum class RunKind { Execute, Simulate };
@@ -38,8 +39,9 @@ std::optional<RunControls> controls_after(RunKind kind, std::optional<int> code)
 EditorServices::ProgramRun executer_run(const EditorContext& context, RunKind kind,
                                         const QString& algorithm_folder);
 
-// Writes Qv_Tmp/F_A_X from the editing area's text (through Qv_Tmp/English in English); an
-// error text in the interface language when a file cannot be written.
+// Writes Qv_Tmp/F_A_X from the editing area's text (through Qv_Tmp/English in English, through
+// Qv_Tmp/Arabic in Arabic); an error text in the interface language when a file cannot be
+// written.
 std::optional<QString> write_hand_off(const EditorContext& context, const QString& text);
 
 // The message shown for a verdict other than 1.
@@ -48,5 +50,11 @@ QString verdict_message(InterfaceLanguage language, const ToolVerdict& verdict);
 // The whole command, run from the editing window's button, menu item or context menu.
 void run_algorithm(TForm105& window, EditorContext& context, EditorServices& services,
                    RunKind kind);
+void run_algorithm(EditingWindow& window, EditorContext& context, EditorServices& services,
+                   RunKind kind);
+
+// Selects exactly line `line` (1-based) of the window's area; a line outside the text only
+// focuses it.
+void show_error_line(EditingWindow& window, int line);
 
 }  // namespace tesmir::editor

@@ -27,8 +27,10 @@
 #include "editor/dialogs/replace_dialog.h"
 #include "editor/dialogs/search_dialog.h"
 #include "editor/dialogs/simulation_options_dialog.h"
+#include "editor/shell/file_commands.h"
 #include "editor/shell/scintilla_area.h"
 #include "editor/shell/scintilla_editing_area.h"
+#include "editor/shell/tform105_editing_window.h"
 #include "editor/shell/tform105_texts.h"
 #include "editor/shell/tool_commands.h"
 #include "editor/shell/toolbar_icons.h"
@@ -120,6 +122,8 @@ TForm105::TForm105(EditorContext& context, EditorServices& services, QWidget* pa
   layout->addWidget(StatusBar1);
   build_context_menu();
   editing_area_ = std::make_unique<ScintillaEditingArea>(*this);
+  file_window_ = std::make_unique<Tform105EditingWindow>(*this);
+  files_ = std::make_unique<FileCommands>(*file_window_, context_, services_, kLatinFilePolicy);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));

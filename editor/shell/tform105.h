@@ -27,9 +27,11 @@ class QToolButton;
 namespace tesmir::editor {
 
 class EditingArea;
+class FileCommands;
 class ScintillaArea;
 class TForm_choix_langage;
 class TForm4;
+class Tform105EditingWindow;
 
 class TForm105 : public QDialog {
   Q_OBJECT
@@ -131,20 +133,12 @@ class TForm105 : public QDialog {
   void FormActivate();
   bool FormClose();  // false: the closing is refused
 
-  // File commands (tform105_files.cpp).
-  bool ask_to_save_current();
-  std::optional<QString> run_save_dialog();
-  std::optional<QString> run_open_dialog();
-  bool replace_confirmed(const QString& path);
+  // File commands, shared with the Arabic window (tform105_files.cpp).
+  friend class Tform105EditingWindow;
   bool save_to(const QString& path);
-  bool load_from(const QString& path);
-  void record_last_file(const QString& path);
-  void after_load();
   void mark_saved();
   void set_file_name_bar(const QString& text);
   void read_options();
-  void write_options();
-  Answer ask(const QString& text, MessageKind kind, int buttons);
 
   void update_caret_panel();
   void update_typing_panel();
@@ -156,6 +150,8 @@ class TForm105 : public QDialog {
   EditorContext& context_;
   EditorServices& services_;
   std::unique_ptr<EditingArea> editing_area_;
+  std::unique_ptr<Tform105EditingWindow> file_window_;
+  std::unique_ptr<FileCommands> files_;
   QString CurrentFileName;
   bool forced_modified_ = false;
   SmallDialogs dialogs_;

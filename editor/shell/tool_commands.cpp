@@ -5,11 +5,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <exception>
+#include <functional>
 
 #include "editor/conversion/keyword_converter.h"
 #include "editor/dialogs/conversion_window.h"
+#include "editor/dialogs/editing_area.h"
 #include "editor/dialogs/language_choice_dialog.h"
 #include "editor/shell/algorithm_text.h"
+#include "editor/shell/editing_window.h"
 #include "editor/shell/run_commands.h"
 #include "editor/shell/scintilla_area.h"
 #include "editor/shell/started_program.h"
@@ -22,7 +25,17 @@ using conversion::Conversion;
 using conversion::convert_file;
 
 constexpr const char* kHandOff = "Qv_Tmp/F_A_X";
-constexpr const char* kEnglish = "Qv_Tmp/English";
+
+// The indented French text goes back to the version the window shows.
+struct TypedVersion {
+  InterfaceLanguage language;
+  const char* file;
+  KeywordVersion version;
+};
+constexpr TypedVersion kTypedVersions[] = {
+    {InterfaceLanguage::English, "Qv_Tmp/English", KeywordVersion::English},
+    {InterfaceLanguage::Arabic, "Qv_Tmp/Arabic", KeywordVersion::Arabic},
+};
 constexpr const char* kVerdict = "Qv_Tmp/f_erreur.txt";
 constexpr const char* kIndenter = "Qv_arranger/indenter";
 constexpr const char* kCompiler = "qv_Compiler/compiler";
@@ -37,7 +50,7 @@ constexpr Caption3 kConvertQuestion{
     "The programm is first compiled \rIf no error, it is translated to French or Arabic",
     "Le programme est d'abord compilé \rS'il n y a pas d'erreur, il est converti en anglais "
     "$ou en arabe",
-    "The programm is first compiled \rIf no error, it is translated to French or Arabic"};
+    "يتم أولا تنفيذ المترجم.\r إذا لم يوجد خطأ يتم تحويل البرنامج $إلى الإنجليزية أو الفرنسية"};
 constexpr Caption3 kCheckError{"Syntax error : ", "Erreur syntaxique : ", "خطأ في بناء كلمة : "};
 constexpr Caption3 kCannotWrite{
     "The file cannot be written :", "Le fichier ne peut pas être écrit :", "تعذرت كتابة الملف :"};
@@ -49,9 +62,17 @@ constexpr Caption3 kSecondChoice{"Arabic", "Arabe", "French"};
 constexpr int kIndenterVariant = 4;
 constexpr int kCompilerVariant = 5;
 
-bool is_english(const EditorContext& context) {
-  return context.language == InterfaceLanguage::English;
+const TypedVersion* typed_version(const EditorContext& context) {
+  for (const TypedVersion& typed : kTypedVersions)
+    if (typed.language == context.language) return &typed;
+  return nullptr;
 }
+
+// How a command shows its error position and what follows the message.
+struct ErrorPlace {
+  std::function<void(int)> show_line;
+  std::function<void()> after_message = [] {};
+};
 
 QString language_argument(const EditorContext& context) {
   const std::string_view code = language_code(context.language);
@@ -98,12 +119,14 @@ void show_error_line(ScintillaArea& area, int line) {
   area.setSelection(index, 0, index, static_cast<int>(text.size()));
 }
 
-std::optional<QString> indent_text(EditorContext& context, EditorServices& services,
-                                   QWidget* parent, ScintillaArea& area, const QString& folder) {
+namespace {
+
+std::optional<QString> indent(EditorContext& context, EditorServices& services, QWidget* parent,
+                              const QString& text, const ErrorPlace& place, const QString& folder) {
   const Answer answer = services.message(parent, context.text(kIndentQuestion),
                                          MessageKind::Confirmation, buttons::kYes | buttons::kNo);
   if (answer != Answer::Yes && answer != Answer::Ok) return std::nullopt;
-  if (!write_or_report(context, services, parent, area.text())) return std::nullopt;
+  if (!write_or_report(context, services, parent, text)) return std::nullopt;
 
   const EditorServices::ProgramRun run{
       context.path(kIndenter),
@@ -118,38 +141,40 @@ std::optional<QString> indent_text(EditorContext& context, EditorServices& servi
     return std::nullopt;
   }
   if (verdict->code != 1) {
-    show_error_line(area, verdict->line);
+    place.show_line(verdict->line);
     services.message(parent, context.text(kIndentError) + QLatin1Char('\r') + verdict->message,
                      MessageKind::Error, buttons::kOk, verdict->code);
+    place.after_message();
     return std::nullopt;
   }
 
   QString result_file = context.path(kHandOff);
-  if (is_english(context)) {
+  if (const TypedVersion* typed = typed_version(context)) {
+    const QString back = context.path(typed->file);
     try {
-      convert_file(Conversion{KeywordVersion::French, KeywordVersion::English},
-                   context.path(kHandOff).toStdString(), context.path(kEnglish).toStdString());
+      convert_file(Conversion{KeywordVersion::French, typed->version},
+                   context.path(kHandOff).toStdString(), back.toStdString());
     } catch (const std::exception& e) {
       services.message(parent,
-                       context.text(kCannotWrite) + QLatin1Char('\r') + context.path(kEnglish) +
-                           QLatin1Char('$') + QString::fromUtf8(e.what()),
+                       context.text(kCannotWrite) + QLatin1Char('\r') + back + QLatin1Char('$') +
+                           QString::fromUtf8(e.what()),
                        MessageKind::Error, buttons::kOk, 0);
       return std::nullopt;
     }
-    result_file = context.path(kEnglish);
+    result_file = back;
   }
   const std::optional<QString> indented = read_without_blank_lines(result_file);
   if (!indented) show_unknown_error(context, services, parent, kIndenterVariant);
   return indented;
 }
 
-bool check_before_conversion(EditorContext& context, EditorServices& services, QWidget* parent,
-                             ScintillaArea& area, const QString& folder) {
+bool check(EditorContext& context, EditorServices& services, QWidget* parent, const QString& text,
+           const ErrorPlace& place, const QString& folder) {
   const Answer answer =
       services.message(parent, context.text(kConvertQuestion), MessageKind::Confirmation,
                        buttons::kOk | buttons::kCancel);
   if (answer != Answer::Ok && answer != Answer::Yes) return false;
-  if (!write_or_report(context, services, parent, area.text())) return false;
+  if (!write_or_report(context, services, parent, text)) return false;
 
   const EditorServices::ProgramRun run{
       context.path(kCompiler), {context.path(kHandOff), language_argument(context)}, folder};
@@ -160,10 +185,41 @@ bool check_before_conversion(EditorContext& context, EditorServices& services, Q
     return false;
   }
   if (verdict->code == 1) return true;
-  show_error_line(area, verdict->line);
+  place.show_line(verdict->line);
   services.message(parent, context.text(kCheckError) + QStringLiteral("\r ") + verdict->message,
                    MessageKind::Error, buttons::kOk, verdict->code);
   return false;
+}
+
+ErrorPlace place_of(ScintillaArea& area) {
+  return {[&area](int line) { show_error_line(area, line); }};
+}
+
+ErrorPlace place_of(EditingWindow& window) {
+  return {[&window](int line) { show_error_line(window, line); },
+          [&window] { window.after_indentation_error(); }};
+}
+
+}  // namespace
+
+std::optional<QString> indent_text(EditorContext& context, EditorServices& services,
+                                   QWidget* parent, ScintillaArea& area, const QString& folder) {
+  return indent(context, services, parent, area.text(), place_of(area), folder);
+}
+
+std::optional<QString> indent_text(EditorContext& context, EditorServices& services,
+                                   EditingWindow& window, const QString& folder) {
+  return indent(context, services, window.widget(), window.area().text(), place_of(window), folder);
+}
+
+bool check_before_conversion(EditorContext& context, EditorServices& services, QWidget* parent,
+                             ScintillaArea& area, const QString& folder) {
+  return check(context, services, parent, area.text(), place_of(area), folder);
+}
+
+bool check_before_conversion(EditorContext& context, EditorServices& services,
+                             EditingWindow& window, const QString& folder) {
+  return check(context, services, window.widget(), window.area().text(), place_of(window), folder);
 }
 
 void show_language_choice(EditorContext& context, EditorServices& services,

@@ -10,6 +10,7 @@
 
 namespace tesmir::editor {
 
+class EditingWindow;
 class ScintillaArea;
 class TForm_choix_langage;
 
@@ -29,6 +30,12 @@ std::optional<QString> indent_text(EditorContext& context, EditorServices& servi
 // then shows the language choice). Errors are shown here.
 bool check_before_conversion(EditorContext& context, EditorServices& services, QWidget* parent,
                              ScintillaArea& area, const QString& folder);
+
+// The same two commands for any editing window: the Arabic one goes through Qv_Tmp/Arabic.
+std::optional<QString> indent_text(EditorContext& context, EditorServices& services,
+                                   EditingWindow& window, const QString& folder);
+bool check_before_conversion(EditorContext& context, EditorServices& services,
+                             EditingWindow& window, const QString& folder);
 
 // Shows the choice of the target version, which opens the conversion window on `text`.
 void show_language_choice(EditorContext& context, EditorServices& services,

@@ -19,6 +19,7 @@
 #include "editor/dialogs/simulation_options_dialog.h"
 #include "editor/dialogs/start_screen.h"
 #include "editor/shell/tform105.h"
+#include "editor/shell/tform105_arabic.h"
 #include "editor/viewers/data_results_window.h"
 #include "editor/viewers/simulation_window.h"
 #include "editor/viewers/tform4.h"
@@ -64,7 +65,7 @@ void WindowSet::create_windows() {
   windows_.push_back(Tform600_.get());
   TForm105_ = std::make_unique<TForm105>(context_, *services_used_);
   windows_.push_back(TForm105_.get());
-  TForm105_arabic_ = placeholder("TForm105_arabic");
+  TForm105_arabic_ = adopt(std::make_unique<TForm105_arabic>(context_, *services_used_));
   Tform6_ = simulation_window(context_, *services_used_, *TForm105_, windows_);
   TAllerLigneDlg_ = std::make_unique<TAllerLigneDlg>();
   windows_.push_back(TAllerLigneDlg_.get());
@@ -118,14 +119,38 @@ void WindowSet::connect_road() {
     else
       services_used_->exec(*TForm105_);
   };
-  TForm105_->set_dialogs({.search = TForm_recherche_.get(),
-                          .replace = TForm_remplacer_.get(),
-                          .go_to_line = TAllerLigneDlg_.get(),
-                          .pencil_colour = TForm3002_.get(),
-                          .background_colour = TForm3001_.get(),
-                          .font_size = TForm8_.get(),
-                          .indentation_options = TForm5_.get(),
-                          .simulation_options = TForm3_.get()});
+  const SmallDialogs dialogs{.search = TForm_recherche_.get(),
+                             .replace = TForm_remplacer_.get(),
+                             .go_to_line = TAllerLigneDlg_.get(),
+                             .pencil_colour = TForm3002_.get(),
+                             .background_colour = TForm3001_.get(),
+                             .font_size = TForm8_.get(),
+                             .indentation_options = TForm5_.get(),
+                             .simulation_options = TForm3_.get()};
+  TForm105_->set_dialogs(dialogs);
+  connect_arabic_window(dialogs);
+}
+
+void WindowSet::connect_arabic_window(const SmallDialogs& dialogs) {
+  auto& arabic = static_cast<TForm105_arabic&>(*TForm105_arabic_);
+  arabic.set_dialogs(dialogs);
+  arabic.set_print_window(TForm_imprimer_arabe_.get());
+  arabic.set_target_window(qobject_cast<TForm4*>(TForm4_.get()));
+  arabic.conversion_choice = TForm_choix_langage_.get();
+  arabic.show_results = [this, &arabic](int mode) {
+    auto* results = qobject_cast<TForm7*>(TForm7_.get());
+    if (results == nullptr) return;
+    context_.options.ResultsMode = mode;
+    results->set_captions(context_.language);
+    results->fill(arabic.run_controls);
+    services_used_->exec(*results);
+  };
+  arabic.show_trace = [this] {
+    auto* steps = qobject_cast<Tform6*>(Tform6_.get());
+    if (steps == nullptr) return;
+    steps->set_captions(context_.language);
+    if (steps->FormActivate()) services_used_->exec(*steps);
+  };
 }
 
 void WindowSet::set_language(InterfaceLanguage language) {

@@ -8,6 +8,7 @@
 
 #include "editor/shell/editor_context.h"
 #include "editor/shell/real_editor_services.h"
+#include "editor/shell/small_dialogs.h"
 
 namespace tesmir {
 class TForm_messagedlg;
@@ -59,6 +60,7 @@ class WindowSet {
  private:
   void create_windows();
   void connect_road();
+  void connect_arabic_window(const SmallDialogs& dialogs);
   std::unique_ptr<QDialog> placeholder(const char* name);
   // A written window joins the list in its place of the creation order.
   template <typename Window>

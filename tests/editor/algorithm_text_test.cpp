@@ -43,6 +43,18 @@ TEST(AlgorithmText, TextThatIsNotUtf8IsReadAsWindows1252) {
             "es \xE2\x82\xAC \xE2\x80\x99");
 }
 
+TEST(AlgorithmText, TheArabicWindowReadsOlderFilesAsWindows1256) {
+  // "اكتب" then "é" and the Persian peh of the code page; UTF-8 stays UTF-8.
+  const DecodedText old =
+      decode_algorithm("\xC7\xDF\xCA\xC8\r\n\xE9\x81", LegacyCodePage::Windows1256);
+  EXPECT_EQ(old.text, "اكتب\né\xD9\xBE");
+  EXPECT_TRUE(old.was_windows_1256);
+  EXPECT_FALSE(old.was_windows_1252);
+  const DecodedText utf8 = decode_algorithm("\xEF\xBB\xBFاكتب", LegacyCodePage::Windows1256);
+  EXPECT_EQ(utf8.text, "اكتب");
+  EXPECT_FALSE(utf8.was_windows_1256);
+}
+
 TEST(AlgorithmText, Utf8Validation) {
   EXPECT_TRUE(is_valid_utf8("abc \xC3\xA9 \xD8\xB3 \xE2\x82\xAC \xF0\x9F\x98\x80"));
   for (const char* bad : {"\xC3", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF5\x80\x80\x80",

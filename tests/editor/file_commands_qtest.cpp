@@ -1,10 +1,16 @@
-// File commands of the Latin editing window: every question, answer and dialog outcome, the
-// files left on disk, and printing to a PDF file read back with pdftotext.
+// File commands of the editing windows: every question, answer and dialog outcome and the files
+// left on disk, one scenario table run through the Latin and the Arabic window; printing to a
+// PDF file read back with pdftotext.
 
 #include <QProcess>
 #include <QtTest/QtTest>
 #include <functional>
+#include <memory>
+#include <type_traits>
 
+#include "editor/shell/file_policy.h"
+#include "editor/shell/rich_text_area.h"
+#include "editor/shell/tform105_arabic.h"
 #include "editor_window_fixture.h"
 
 using namespace tesmir;
@@ -26,6 +32,17 @@ std::deque<Answer> answers(std::string_view script) {
   return out;
 }
 
+// A question of the table, rendered with the texts of the window under test; no name stands for
+// the window's untitled name.
+enum class Q { AskSave, AskSaveNew, Replace, Missing, NotPossible, SaveAsTxt, CloseUntitled };
+struct Question {
+  Q kind;
+  const char* name = nullptr;
+};
+
+// The windows a scenario runs through: the other window's policy gives another outcome there.
+enum class Windows { Both, Latin, Arabic };
+
 struct Scenario {
   const char* name;
   const char* opened;  // file of the work folder loaded first; "" untitled ("base" text)
@@ -33,25 +50,44 @@ struct Scenario {
   Command command;
   const char* replies;
   const char* dialog;  // the open or save dialog's answer: a work file, "-" cancelled, "" none
-  QStringList questions;
+  std::vector<Question> questions;
   const char* file_name;  // CurrentFileName afterwards (its final component)
   const char* text;       // editing area afterwards
   bool modified;
   QList<QPair<const char*, QByteArray>> files;  // work files and their bytes afterwards
   bool closed = false;
+  Windows windows = Windows::Both;
 };
 
 const QByteArray kExisting = "old\r\n";
 
-QString ask_save(const char* name) {
-  return QStringLiteral("Enregistrer le fichier en cours :...\\%1 ?").arg(QLatin1String(name));
+QString utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-QString replace(const char* name) {
-  return QStringLiteral("Le fichier ...\\%1 existe. L'écraser ?").arg(QLatin1String(name));
+
+QString render(const Question& q, const FileTexts& t, const QString& untitled) {
+  const QString name = q.name == nullptr ? untitled : QString::fromUtf8(q.name);
+  const QString dots = QStringLiteral("...\\") + name;
+  switch (q.kind) {
+    case Q::AskSave:
+      return utf8(t.ask_save) + dots + QStringLiteral(" ?");
+    case Q::AskSaveNew:
+      return utf8(t.ask_save_new) + dots + QStringLiteral(" ?");
+    case Q::Replace:
+      return utf8(t.replace_before) + dots + utf8(t.replace_after);
+    case Q::Missing:
+      return utf8(t.missing_before) + dots + utf8(t.missing_after);
+    case Q::NotPossible:
+      return utf8(t.not_possible);
+    case Q::SaveAsTxt:
+      return utf8(t.save_as_txt);
+    case Q::CloseUntitled:
+      return utf8(t.ask_save_untitled) + QLatin1Char('"') + untitled + QStringLiteral("\" ?");
+  }
+  return {};
 }
 
 const QString kSansTitre = QStringLiteral("Sanstitre.Alg");
-const QString kCloseUntitled = QStringLiteral("Enregistrer le fichier \"Sanstitre.Alg\" ?");
 
 const std::vector<Scenario>& scenario_table() {
   static const std::vector<Scenario> table = {
@@ -63,7 +99,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::New,
        "N",
        "",
-       {ask_save("Sanstitre.Alg")},
+       {{Q::AskSaveNew}},
        "Sanstitre.Alg",
        "",
        false,
@@ -74,7 +110,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::New,
        "E",
        "",
-       {ask_save("Sanstitre.Alg")},
+       {{Q::AskSaveNew}},
        "Sanstitre.Alg",
        "",
        false,
@@ -85,7 +121,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::New,
        "Y",
        "-",
-       {ask_save("Sanstitre.Alg")},
+       {{Q::AskSaveNew}},
        "Sanstitre.Alg",
        "basex",
        true,
@@ -96,7 +132,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::New,
        "Y",
        "fresh.alg",
-       {ask_save("Sanstitre.Alg")},
+       {{Q::AskSaveNew}},
        "Sanstitre.Alg",
        "",
        false,
@@ -107,7 +143,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::New,
        "YN",
        "existing.alg",
-       {ask_save("Sanstitre.Alg"), replace("existing.alg")},
+       {{Q::AskSaveNew}, {Q::Replace, "existing.alg"}},
        "Sanstitre.Alg",
        "basex",
        true,
@@ -118,7 +154,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::New,
        "YE",
        "existing.alg",
-       {ask_save("Sanstitre.Alg"), replace("existing.alg")},
+       {{Q::AskSaveNew}, {Q::Replace, "existing.alg"}},
        "Sanstitre.Alg",
        "basex",
        true,
@@ -129,7 +165,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::New,
        "YY",
        "existing.alg",
-       {ask_save("Sanstitre.Alg"), replace("existing.alg")},
+       {{Q::AskSaveNew}, {Q::Replace, "existing.alg"}},
        "Sanstitre.Alg",
        "",
        false,
@@ -140,7 +176,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::New,
        "Y",
        "",
-       {ask_save("named.Alg")},
+       {{Q::AskSaveNew, "named.Alg"}},
        "Sanstitre.Alg",
        "",
        false,
@@ -151,7 +187,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::Close,
        "N",
        "",
-       {ask_save("named.Alg")},
+       {{Q::AskSave, "named.Alg"}},
        "Sanstitre.Alg",
        "",
        false,
@@ -176,7 +212,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::Open,
        "O",
        "nope.alg",
-       {QStringLiteral("Le fichier '...\\nope.alg'n'existe pas")},
+       {{Q::Missing, "nope.alg"}},
        "Sanstitre.Alg",
        "base",
        false,
@@ -187,7 +223,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::Open,
        "Y",
        "other.txt",
-       {ask_save("named.Alg")},
+       {{Q::AskSave, "named.Alg"}},
        "other.txt",
        "other",
        false,
@@ -199,22 +235,26 @@ const std::vector<Scenario>& scenario_table() {
        Command::OpenLast,
        "O",
        "",
-       {QStringLiteral("Opération impossible")},
+       {{Q::NotPossible}},
        "Sanstitre.Alg",
        "basex",
        true,
-       {}},
+       {},
+       false,
+       Windows::Latin},
       {"open last, named",
        "named.Alg",
        "",
        Command::OpenLast,
        "O",
        "",
-       {QStringLiteral("Opération impossible")},
+       {{Q::NotPossible}},
        "named.Alg",
        "named",
        false,
-       {}},
+       {},
+       false,
+       Windows::Latin},
       // Save.
       {"save, untitled, new file",
        "",
@@ -244,33 +284,39 @@ const std::vector<Scenario>& scenario_table() {
        Command::Save,
        "N",
        "existing.alg",
-       {replace("existing.alg")},
+       {{Q::Replace, "existing.alg"}},
        "Sanstitre.Alg",
        "basex",
        true,
-       {{"existing.alg", kExisting}}},
+       {{"existing.alg", kExisting}},
+       false,
+       Windows::Latin},
       {"save, untitled, existing, Escape",
        "",
        "x",
        Command::Save,
        "E",
        "existing.alg",
-       {replace("existing.alg")},
+       {{Q::Replace, "existing.alg"}},
        "Sanstitre.Alg",
        "basex",
        true,
-       {{"existing.alg", kExisting}}},
+       {{"existing.alg", kExisting}},
+       false,
+       Windows::Latin},
       {"save, untitled, existing, Yes",
        "",
        "x",
        Command::Save,
        "Y",
        "existing.alg",
-       {replace("existing.alg")},
+       {{Q::Replace, "existing.alg"}},
        "existing.alg",
        "basex",
        false,
-       {{"existing.alg", "basex\r\n"}}},
+       {{"existing.alg", "basex\r\n"}},
+       false,
+       Windows::Latin},
       {"save, named Alg",
        "named.Alg",
        "x",
@@ -288,7 +334,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::Save,
        "N",
        "",
-       {QStringLiteral("Sauvegarde au format Txt ")},
+       {{Q::SaveAsTxt}},
        "UPPER.TXT",
        "upperx",
        true,
@@ -299,7 +345,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::Save,
        "Y",
        "",
-       {QStringLiteral("Sauvegarde au format Txt ")},
+       {{Q::SaveAsTxt}},
        "other.txt",
        "otherx",
        false,
@@ -333,22 +379,40 @@ const std::vector<Scenario>& scenario_table() {
        Command::SaveAs,
        "N",
        "existing.alg",
-       {replace("existing.alg")},
+       {{Q::Replace, "existing.alg"}},
        "named.Alg",
        "namedx",
        true,
-       {{"existing.alg", kExisting}}},
+       {{"existing.alg", kExisting}},
+       false,
+       Windows::Latin},
       {"save as, existing, Yes",
        "named.Alg",
        "x",
        Command::SaveAs,
        "Y",
        "existing.alg",
-       {replace("existing.alg")},
+       {{Q::Replace, "existing.alg"}},
        "existing.alg",
        "namedx",
        false,
-       {{"existing.alg", "namedx\r\n"}, {"named.Alg", "named\r\n"}}},
+       {{"existing.alg", "namedx\r\n"}, {"named.Alg", "named\r\n"}},
+       false,
+       Windows::Latin},
+      // The Arabic save dialog confirms the replacing itself; the file name bar keeps its name.
+      {"save as, existing, the dialog confirmed",
+       "named.Alg",
+       "x",
+       Command::SaveAs,
+       "",
+       "existing.alg",
+       {},
+       "existing.alg",
+       "namedx",
+       false,
+       {{"existing.alg", "namedx\r\n"}, {"named.Alg", "named\r\n"}},
+       false,
+       Windows::Arabic},
       // Closing the window.
       {"closing, not modified",
        "",
@@ -368,7 +432,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::CloseWindow,
        "N",
        "",
-       {ask_save("named.Alg")},
+       {{Q::AskSave, "named.Alg"}},
        "named.Alg",
        "namedx",
        true,
@@ -380,7 +444,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::CloseWindow,
        "E",
        "",
-       {ask_save("named.Alg")},
+       {{Q::AskSave, "named.Alg"}},
        "named.Alg",
        "namedx",
        true,
@@ -392,7 +456,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::CloseWindow,
        "Y",
        "",
-       {ask_save("named.Alg")},
+       {{Q::AskSave, "named.Alg"}},
        "named.Alg",
        "namedx",
        false,
@@ -404,7 +468,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::CloseWindow,
        "N",
        "",
-       {kCloseUntitled},
+       {{Q::CloseUntitled}},
        "Sanstitre.Alg",
        "basex",
        true,
@@ -416,7 +480,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::CloseWindow,
        "Y",
        "-",
-       {kCloseUntitled},
+       {{Q::CloseUntitled}},
        "Sanstitre.Alg",
        "basex",
        true,
@@ -428,7 +492,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::CloseWindow,
        "YN",
        "existing.alg",
-       {kCloseUntitled, replace("existing.alg")},
+       {{Q::CloseUntitled}, {Q::Replace, "existing.alg"}},
        "Sanstitre.Alg",
        "basex",
        true,
@@ -440,7 +504,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::CloseWindow,
        "YE",
        "existing.alg",
-       {kCloseUntitled, replace("existing.alg")},
+       {{Q::CloseUntitled}, {Q::Replace, "existing.alg"}},
        "Sanstitre.Alg",
        "basex",
        true,
@@ -452,7 +516,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::CloseWindow,
        "YY",
        "existing.alg",
-       {kCloseUntitled, replace("existing.alg")},
+       {{Q::CloseUntitled}, {Q::Replace, "existing.alg"}},
        "existing.alg",
        "basex",
        false,
@@ -464,7 +528,7 @@ const std::vector<Scenario>& scenario_table() {
        Command::CloseWindow,
        "Y",
        "fresh.alg",
-       {kCloseUntitled},
+       {{Q::CloseUntitled}},
        "fresh.alg",
        "basex",
        false,
@@ -482,6 +546,7 @@ class FileCommandsTest : public QObject {
  private slots:
   void scenarios_data();
   void scenarios();
+  void questionTexts();
   void openLastFile();
   void windows1252FileIsReadAndSavedAsUtf8();
   void openFolderOrUnreadableFile();
@@ -493,20 +558,45 @@ class FileCommandsTest : public QObject {
 
 void FileCommandsTest::scenarios_data() {
   QTest::addColumn<int>("index");
+  QTest::addColumn<bool>("arabic");
   const std::vector<Scenario>& table = scenario_table();
-  for (std::size_t i = 0; i < table.size(); ++i)
-    QTest::newRow(table[i].name) << static_cast<int>(i);
+  for (const bool arabic : {false, true}) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      if (table[i].windows == (arabic ? Windows::Latin : Windows::Arabic)) continue;
+      const QByteArray row = QByteArray(arabic ? "arabic: " : "latin: ") + table[i].name;
+      QTest::newRow(row.constData()) << static_cast<int>(i) << arabic;
+    }
+  }
 }
 
-void FileCommandsTest::scenarios() {
-  QFETCH(int, index);
-  const Scenario& s = scenario_table()[static_cast<std::size_t>(index)];
-  EditorWindowFixture f;
+namespace {
+
+// The window's own way of putting the caret at the end of its text.
+void caret_to_end(TForm105& w) {
+  w.editor()->setCursorPosition(0, w.editor()->text().size());
+}
+void caret_to_end(TForm105_arabic& w) {
+  w.editor()->moveCursor(QTextCursor::End);
+}
+
+template <class Window>
+void run_scenario(const Scenario& s, InterfaceLanguage language, const FilePolicy& policy) {
+  EditorWindowFixture f(language);
   EditorWindowFixture::write(f.work("named.Alg"), "named\r\n");
   EditorWindowFixture::write(f.work("existing.alg"), kExisting);
   EditorWindowFixture::write(f.work("UPPER.TXT"), "upper\r\n");
   EditorWindowFixture::write(f.work("other.txt"), "other\r\n");
-  TForm105& w = f.open_window();
+  std::unique_ptr<TForm105_arabic> arabic;  // goes before the fixture it uses
+  Window* window = nullptr;
+  if constexpr (std::is_same_v<Window, TForm105>) {
+    window = &f.open_window();
+  } else {
+    arabic = std::make_unique<TForm105_arabic>(f.context, f.services);
+    arabic->show();
+    QVERIFY(QTest::qWaitForWindowExposed(arabic.get()));
+    window = arabic.get();
+  }
+  Window& w = *window;
   if (*s.opened != '\0') {
     f.services.open_answers.push_back(f.work(QLatin1String(s.opened)));
     w.Ouvrir1Click();
@@ -514,8 +604,9 @@ void FileCommandsTest::scenarios() {
   } else {
     w.editor()->load_text(QStringLiteral("base"));
   }
+  const QString bar_before = w.file_name_bar();
   if (*s.typed != '\0') {
-    w.editor()->setCursorPosition(0, w.editor()->text().size());
+    caret_to_end(w);
     QTest::keyClicks(w.editor(), QLatin1String(s.typed));
   }
   QCOMPARE(w.is_modified(), *s.typed != '\0');
@@ -538,7 +629,7 @@ void FileCommandsTest::scenarios() {
       w.Ouvrir1Click();
       break;
     case Command::OpenLast:
-      w.Ouvrir_dernierClick();
+      if constexpr (std::is_same_v<Window, TForm105>) w.Ouvrir_dernierClick();
       break;
     case Command::Save:
       w.Enregistrer1Click();
@@ -551,27 +642,78 @@ void FileCommandsTest::scenarios() {
       break;
   }
 
+  const FileTexts& texts = file_texts(policy, language);
+  QStringList expected;
+  for (const Question& q : s.questions) expected << render(q, texts, w.untitled_name());
   QStringList asked;
   for (const auto& m : f.services.messages) asked << m.text;
-  QCOMPARE(asked, s.questions);
+  QCOMPARE(asked, expected);
   QVERIFY2(f.services.answers.empty(), "an expected question was not asked");
   QVERIFY2(f.services.open_answers.empty() && f.services.save_answers.empty(),
            "the dialog was not shown");
-  QCOMPARE(QFileInfo(w.current_file_name()).fileName(), QLatin1String(s.file_name));
+  const bool untitled_after = QLatin1String(s.file_name) == kSansTitre;
+  QCOMPARE(QFileInfo(w.current_file_name()).fileName(),
+           untitled_after ? w.untitled_name() : QString::fromUtf8(s.file_name));
   QCOMPARE(w.editor()->text(), QString::fromUtf8(s.text));
   QCOMPARE(w.is_modified(), s.modified);
   QCOMPARE(w.status_panel(1).isEmpty(), !s.modified);
   for (const auto& [name, bytes] : s.files)
     QCOMPARE(EditorWindowFixture::read(f.work(QLatin1String(name))), bytes);
   QCOMPARE(!w.isVisible(), s.closed);
-  // The file name bar follows the file for every command but the closing.
-  if (s.command != Command::CloseWindow && s.command != Command::OpenLast) {
-    const QString bar =
-        QLatin1String(s.file_name) == kSansTitre ? kSansTitre : w.current_file_name();
+  // The file name bar follows the file for every command but the closing, and but Save as
+  // where the window's policy keeps the name shown.
+  if (s.command == Command::SaveAs && !policy.save_as_shows_name) {
+    QCOMPARE(w.file_name_bar(), bar_before);
+  } else if (s.command != Command::CloseWindow && s.command != Command::OpenLast) {
+    const QString bar = untitled_after ? w.untitled_name() : w.current_file_name();
     QCOMPARE(w.file_name_bar(), bar);
   }
   if (s.command == Command::CloseWindow && s.closed)
     QVERIFY(QFileInfo::exists(f.installed(QStringLiteral("Qv_editeur/options.txt"))));
+}
+
+}  // namespace
+
+void FileCommandsTest::scenarios() {
+  QFETCH(int, index);
+  QFETCH(bool, arabic);
+  const Scenario& s = scenario_table()[static_cast<std::size_t>(index)];
+  if (arabic)
+    run_scenario<TForm105_arabic>(s, InterfaceLanguage::Arabic, kArabicFilePolicy);
+  else
+    run_scenario<TForm105>(s, InterfaceLanguage::French, kLatinFilePolicy);
+}
+
+// The scenario table renders its questions from the windows' text tables: these are the texts.
+void FileCommandsTest::questionTexts() {
+  const FileTexts& french = file_texts(kLatinFilePolicy, InterfaceLanguage::French);
+  const QString untitled = QStringLiteral("Sanstitre.Alg");
+  QCOMPARE(render({Q::AskSave, "named.Alg"}, french, untitled),
+           QStringLiteral("Enregistrer le fichier en cours :...\\named.Alg ?"));
+  QCOMPARE(render({Q::AskSaveNew}, french, untitled),
+           QStringLiteral("Enregistrer le fichier en cours :...\\Sanstitre.Alg ?"));
+  QCOMPARE(render({Q::Replace, "existing.alg"}, french, untitled),
+           QStringLiteral("Le fichier ...\\existing.alg existe. L'écraser ?"));
+  QCOMPARE(render({Q::Missing, "nope.alg"}, french, untitled),
+           QStringLiteral("Le fichier '...\\nope.alg'n'existe pas"));
+  QCOMPARE(render({Q::NotPossible}, french, untitled), QStringLiteral("Opération impossible"));
+  QCOMPARE(render({Q::SaveAsTxt}, french, untitled), QStringLiteral("Sauvegarde au format Txt "));
+  QCOMPARE(render({Q::CloseUntitled}, french, untitled),
+           QStringLiteral("Enregistrer le fichier \"Sanstitre.Alg\" ?"));
+
+  const FileTexts& arabic = file_texts(kArabicFilePolicy, InterfaceLanguage::Arabic);
+  const QString untitled_ar = QStringLiteral("Untitled.Alg");
+  QCOMPARE(render({Q::AskSave, "named.Alg"}, arabic, untitled_ar),
+           QString::fromUtf8("حفظ الملف الحالي...\\named.Alg ?"));
+  QCOMPARE(render({Q::AskSaveNew}, arabic, untitled_ar),
+           QString::fromUtf8("إستبدال ...\\Untitled.Alg ?"));
+  QCOMPARE(render({Q::Replace, "a.alg"}, arabic, untitled_ar),
+           QString::fromUtf8("الملف ...\\a.algإستبداله؟"));
+  QCOMPARE(render({Q::Missing, "a.alg"}, arabic, untitled_ar),
+           QString::fromUtf8(" الملف ...\\a.algغير موجود"));
+  QCOMPARE(render({Q::SaveAsTxt}, arabic, untitled_ar), QString::fromUtf8(" حفظ كملف Txt"));
+  QCOMPARE(render({Q::CloseUntitled}, arabic, untitled_ar),
+           QString::fromUtf8("حفظ الملف \"Untitled.Alg\" ?"));
 }
 
 void FileCommandsTest::openLastFile() {

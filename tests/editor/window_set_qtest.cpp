@@ -30,6 +30,7 @@
 #include "editor/dialogs/simulation_options_dialog.h"
 #include "editor/dialogs/start_screen.h"
 #include "editor/shell/scintilla_area.h"
+#include "editor/shell/tform105_arabic_texts.h"
 #include "editor/shell/tform105_texts.h"
 #include "editor/shell/window_set.h"
 #include "editor_window_fixture.h"
@@ -118,6 +119,9 @@ QSet<QString> texts_of(InterfaceLanguage language) {
       texts << qs(english ? row.caption_en : row.caption_fr)
             << qs(english ? row.hint_en : row.hint_fr);
     }
+  if (language == InterfaceLanguage::Arabic)
+    for (const ArabicControlText& row : tform105_arabic_texts())
+      texts << qs(row.caption) << qs(row.hint);
   texts.remove(QString());
   return texts;
 }
@@ -156,9 +160,8 @@ void WindowSetTest::roadToTheEditingWindow_data() {
                            << "Text Editor for T E S M I R - II AFE";
   QTest::newRow("French") << 1 << InterfaceLanguage::French << "TForm105"
                           << "Editeur de texte pour T E S M I R - II +";
-  // The Arabic editing window comes later: its place in the road is kept.
   QTest::newRow("Arabic") << 2 << InterfaceLanguage::Arabic << "TForm105_arabic"
-                          << "";
+                          << QString::fromUtf8("تحرير الخوارزميات");
 }
 
 void WindowSetTest::roadToTheEditingWindow() {
@@ -188,10 +191,9 @@ void WindowSetTest::roadToTheEditingWindow() {
            (QStringList{"TForm_langage", "Tform1", "Tform600", editing_window}));
   QCOMPARE(f.context.language, language);
   QCOMPARE(language_seen_by_screens, language);
-  if (!title.isEmpty()) {
-    QCOMPARE(editing_title, title);
+  QCOMPARE(editing_title, title);
+  if (language != InterfaceLanguage::Arabic)
     QCOMPARE(set.editing_window().file_name_bar(), set.editing_window().untitled_name());
-  }
   // The start screen speaks the chosen language (its title is its first caption row).
   QCOMPARE(start_title, qs(Tform1::caption_table().front().text[language]));
   QCOMPARE(set.language_window().result(), int{QDialog::Accepted});
@@ -384,15 +386,17 @@ void WindowSetTest::captionWalkOverEveryWindow() {
     const QString name = window->objectName();
     // The language window is the same in every language (it comes before the choice); the
     // message window takes its texts with each message; the Latin editing window is not used
-    // with the Arabic interface; the target-language choice and the conversion window take their
-    // texts when the conversion command shows them; the target program window keeps French
-    // context items in Arabic; the renaming window is shown only from the Arabic window.
+    // with the Arabic interface, nor the Arabic one with the others; the target-language choice
+    // and the conversion window take their texts when the conversion command shows them; the
+    // target program window keeps French context items in Arabic; the renaming window is shown
+    // only from the Arabic window.
     const bool renaming = name == QLatin1String("TForm_renommer");
     if (name == QLatin1String("TForm_langage") || name == QLatin1String("TForm_messagedlg") ||
         (renaming && language != InterfaceLanguage::Arabic) ||
         name == QLatin1String("TForm_choix_langage") || name == QLatin1String("TForm_conversion") ||
         ((name == QLatin1String("TForm105") || name == QLatin1String("TForm4")) &&
-         language == InterfaceLanguage::Arabic))
+         language == InterfaceLanguage::Arabic) ||
+        (name == QLatin1String("TForm105_arabic") && language != InterfaceLanguage::Arabic))
       continue;
     ++walked;
     if (const auto table = caption_tables().find(name); table != caption_tables().end()) {
