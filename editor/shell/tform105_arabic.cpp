@@ -30,6 +30,7 @@
 #include "editor/shell/rich_text_area.h"
 #include "editor/shell/rich_text_editing_area.h"
 #include "editor/shell/right_to_left_label.h"
+#include "editor/shell/translation_command.h"
 #include "editor/shell/tform105_arabic_texts.h"
 #include "editor/shell/tool_commands.h"
 #include "editor/shell/toolbar_icons.h"
@@ -689,13 +690,22 @@ void TForm105_arabic::SpeedButton1Click() {
   if (show_trace) show_trace();
 }
 
-// Translation to Pascal and C waits for the renaming of Arabic identifiers.
+void TForm105_arabic::translate(conversion::TargetLanguage target) {
+  set_trace_enabled(false);  // the hand-off file no longer matches a trace
+  if (target_window_ == nullptr || renaming_window_ == nullptr) return;
+  const int line = translate_arabic_algorithm(*this, context_, services_, *target_window_,
+                                              *renaming_window_, RichMemo1->toPlainText(), target);
+  if (line > 0) select_error_line(*editing_area_, line);
+}
+
 void TForm105_arabic::BitBtn1Click() {
   note("BitBtn1Click");
+  translate(conversion::TargetLanguage::Pascal);
 }
 
 void TForm105_arabic::BitBtn2Click() {
   note("BitBtn2Click");
+  translate(conversion::TargetLanguage::C);
 }
 
 void TForm105_arabic::SpeedButton11Click() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "editor/conversion/english_names.h"
 #include "editor/shell/file_window.h"
 #include "editor/shell/editor_context.h"
 #include "editor/shell/editor_services.h"
@@ -31,6 +32,7 @@ class RichTextArea;
 class TForm_choix_langage;
 class TForm_imprimer_arabe;
 class TForm4;
+class TForm_renommer;
 
 class TForm105_arabic : public QDialog, public FileWindow {
   Q_OBJECT
@@ -42,6 +44,7 @@ class TForm105_arabic : public QDialog, public FileWindow {
   void set_dialogs(const SmallDialogs& dialogs) { dialogs_ = dialogs; }
   void set_print_window(TForm_imprimer_arabe* window) { print_window_ = window; }
   void set_target_window(TForm4* window) { target_window_ = window; }
+  void set_renaming_window(TForm_renommer* window) { renaming_window_ = window; }
 
   RichTextArea* editor() const { return RichMemo1; }
   EditingArea& editing_area() const { return *editing_area_; }
@@ -149,6 +152,9 @@ class TForm105_arabic : public QDialog, public FileWindow {
   void FormActivate();
   bool FormClose();
 
+  // Vers PASCAL and Vers C: renaming, then the translator.
+  void translate(conversion::TargetLanguage target);
+
   // File commands, shared with the Latin window (tform105_arabic_files.cpp).
   bool save_to(const QString& path);
   void mark_saved();
@@ -172,6 +178,7 @@ class TForm105_arabic : public QDialog, public FileWindow {
   SmallDialogs dialogs_;
   TForm_imprimer_arabe* print_window_ = nullptr;
   TForm4* target_window_ = nullptr;
+  TForm_renommer* renaming_window_ = nullptr;
 
  public:
   QMenuBar* MainMenu1 = nullptr;

@@ -136,6 +136,7 @@ void WindowSet::connect_arabic_window(const SmallDialogs& dialogs) {
   arabic.set_dialogs(dialogs);
   arabic.set_print_window(TForm_imprimer_arabe_.get());
   arabic.set_target_window(qobject_cast<TForm4*>(TForm4_.get()));
+  arabic.set_renaming_window(TForm_renommer_.get());
   arabic.conversion_choice = TForm_choix_langage_.get();
   arabic.show_results = [this, &arabic](int mode) {
     auto* results = qobject_cast<TForm7*>(TForm7_.get());

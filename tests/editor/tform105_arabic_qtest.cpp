@@ -132,6 +132,7 @@ class TForm105ArabicTest : public QObject {
   void window_set_gives_it_the_results_and_dialogs();
   void long_mixed_lines_and_foreign_letters_are_kept();
   void caret_panel_reads_line_then_column_from_the_right();
+  void translation_buttons_rename_then_select_the_error_line();
 };
 
 void TForm105ArabicTest::reads_right_to_left_with_mirrored_bars() {
@@ -639,3 +640,29 @@ void TForm105ArabicTest::caret_panel_reads_line_then_column_from_the_right() {
 
 QTEST_MAIN(TForm105ArabicTest)
 #include "tform105_arabic_qtest.moc"
+
+void TForm105ArabicTest::translation_buttons_rename_then_select_the_error_line() {
+  ArabicFixture f;
+  WindowSet set(f.context, f.services);
+  set.set_language(InterfaceLanguage::Arabic);
+  TForm105_arabic* w = nullptr;
+  for (QWidget* window : set.windows())
+    if (auto* arabic = qobject_cast<TForm105_arabic*>(window)) w = arabic;
+  QVERIFY(w != nullptr);
+  w->show();
+  const QString text = u("ليكن\n   x، عدد : صحيح؛\nبداية\n   اكتب('Tesmir'، عدد)\nنهاية");
+  w->editor()->load_text(text);
+  w->set_trace_enabled(true);
+  // Vers C: the compile check fails on line 4, which is selected in the Arabic text.
+  f.services.program_scripts.push_back(f.tool("4 4\r\nmessage\r\n"));
+  w->BitBtn2->click();
+  QVERIFY(!w->SpeedButton1->isEnabled());
+  QVERIFY(f.services.programs_run.back().program.endsWith("qv_Compiler/compiler"));
+  QCOMPARE(w->editor()->textCursor().selectedText(), u("   اكتب('Tesmir'، عدد)"));
+  // Vers PASCAL: the algorithm compiles, the renaming window is shown and cancelled, so no
+  // translator is started.
+  f.services.program_scripts.push_back(f.tool("1 0\r\nPas d'erreur\r\n"));
+  w->BitBtn1->click();
+  QCOMPARE(f.services.dialogs_shown.back(), "TForm_renommer");
+  QCOMPARE(f.services.programs_run.size(), size_t{2});
+}
