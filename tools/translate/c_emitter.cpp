@@ -864,23 +864,10 @@ std::string Emitter::converted(const Expr& e, const std::string& to, int line) {
   return expr(e, line);
 }
 
-// The executer computes each operand that is not a name, a constant or a call into a
-// temporary, left to right. A later operand's calls run before the statement: an earlier
-// operand they may change is computed before them, at `at` among the hoisted statements.
+// A later operand's calls run before the statement: an earlier operand they may change is
+// computed before them, at `at` among the hoisted statements.
 std::string Emitter::settled(const std::string& text, const Expr& e, size_t at, int line) {
-  switch (e.kind) {
-    case ExprKind::Variable:
-    case ExprKind::Number:
-    case ExprKind::String:
-    case ExprKind::Bool:
-    case ExprKind::Nil:
-    case ExprKind::Call:
-    case ExprKind::Group:
-      return text;
-    default:
-      break;
-  }
-  if (!class_in(e.type, "EBCSLDAMPF")) return text;
+  if (!computed_apart(e)) return text;
   const std::string t = temporary(e.type, line);
   pre_.insert(pre_.begin() + static_cast<std::ptrdiff_t>(at), t + " = " + bare(text) + ";");
   return t;
@@ -889,9 +876,8 @@ std::string Emitter::settled(const std::string& text, const Expr& e, size_t at, 
 // Operands written in order, ends[i] the count of hoisted statements after operand i.
 void Emitter::keep_order(std::vector<std::string>& texts, const std::vector<const Expr*>& operands,
                          const std::vector<size_t>& ends, int line) {
-  for (size_t i = texts.size(); i-- > 0;)
-    if (operands[i] != nullptr && ends.back() > ends[i])
-      texts[i] = settled(texts[i], *operands[i], ends[i], line);
+  for (size_t i : operands_to_settle(operands, ends))
+    texts[i] = settled(texts[i], *operands[i], ends[i], line);
 }
 
 std::string Emitter::expr(const Expr& e, int line) {

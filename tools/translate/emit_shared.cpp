@@ -160,4 +160,28 @@ std::set<std::string> recursive_modules(const SyntaxTree& tree) {
   return recursive;
 }
 
+bool computed_apart(const Expr& e) {
+  switch (e.kind) {
+    case ExprKind::Variable:
+    case ExprKind::Number:
+    case ExprKind::String:
+    case ExprKind::Bool:
+    case ExprKind::Nil:
+    case ExprKind::Call:
+    case ExprKind::Group:
+      return false;
+    default:
+      return class_in(e.type, "EBCSLDAMPF");
+  }
+}
+
+std::vector<size_t> operands_to_settle(std::span<const Expr* const> operands,
+                                       std::span<const size_t> ends) {
+  std::vector<size_t> out;
+  for (size_t i = operands.size(); i-- > 0;)
+    if (operands[i] != nullptr && ends.back() > ends[i] && computed_apart(*operands[i]))
+      out.push_back(i);
+  return out;
+}
+
 }  // namespace ormel::translate

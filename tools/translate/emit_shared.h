@@ -82,4 +82,14 @@ void collect_calls(const std::vector<Stmt>& list, std::set<std::string>& out);
 // Modules that can call themselves, directly or through others.
 std::set<std::string> recursive_modules(const SyntaxTree& tree);
 
+// The executer computes each operand that is not a name, a constant or a call into a temporary
+// of its own, left to right: a call further right cannot change it.
+bool computed_apart(const Expr& e);
+
+// Operands written in order, ends[i] the count of statements hoisted before the statement once
+// operand i is written (calls run there). The operands that a later operand's calls could
+// change, last first: each must be computed at ends[i] among the hoisted statements.
+std::vector<size_t> operands_to_settle(std::span<const Expr* const> operands,
+                                       std::span<const size_t> ends);
+
 }  // namespace ormel::translate

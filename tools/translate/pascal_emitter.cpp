@@ -44,6 +44,16 @@ struct Scope {
   int next_temporary = 1;
 };
 
+// STRUCT(p, field) as the tree would hold it.
+Expr field_access(const Expr& p, int field) {
+  Expr access;
+  access.kind = ExprKind::Standard;
+  access.text = "STRUCT";
+  access.field = field;
+  access.args.push_back(p);
+  return access;
+}
+
 int total_of(const std::vector<int>& bounds) {
   int total = 1;
   for (int b : bounds) total *= b;
@@ -95,6 +105,11 @@ class Emitter {
     return x;
   }
   std::string converted(const Expr& e, const std::string& to, int line);
+  // `type` is the Ormel type of `text`, which a conversion may have changed from e's own.
+  std::string settled(const std::string& text, const Expr& e, const std::string& type, size_t at,
+                      int line);
+  void keep_order(std::vector<std::string>& texts, const std::vector<const Expr*>& operands,
+                  const std::vector<size_t>& ends, const std::vector<std::string>& types, int line);
   std::string literal(std::string_view bytes) const;
   std::string comparison(const Expr& e, int line);
   std::string standard(const Expr& e, int line);
@@ -648,6 +663,24 @@ std::string Emitter::converted(const Expr& e, const std::string& to, int line) {
   return expr(e, line);
 }
 
+// A later operand's calls run before the statement: an earlier operand they may change is
+// computed before them, at `at` among the hoisted statements.
+std::string Emitter::settled(const std::string& text, const Expr& e, const std::string& type,
+                             size_t at, int line) {
+  if (!computed_apart(e)) return text;
+  const std::string t = temporary(type, line);
+  pre_.insert(pre_.begin() + static_cast<std::ptrdiff_t>(at), t + " := " + bare(text) + ";");
+  return t;
+}
+
+// Operands written in order, ends[i] the count of hoisted statements after operand i.
+void Emitter::keep_order(std::vector<std::string>& texts, const std::vector<const Expr*>& operands,
+                         const std::vector<size_t>& ends, const std::vector<std::string>& types,
+                         int line) {
+  for (size_t i : operands_to_settle(operands, ends))
+    texts[i] = settled(texts[i], *operands[i], types[i], ends[i], line);
+}
+
 std::string Emitter::expr(const Expr& e, int line) {
   switch (e.kind) {
     case ExprKind::Number:
@@ -681,13 +714,17 @@ std::string Emitter::expr(const Expr& e, int line) {
   const std::string& op = e.text;
   if (op == "ET" || op == "OU") {
     if (type_class(e.args[0].type) == 'B' && type_class(e.args[1].type) == 'B') {
-      const std::string a = truth_operand(e.args[0], line, false);
+      std::string a = truth_operand(e.args[0], line, false);
+      const size_t after_a = pre_.size();
       const std::string b = truth_operand(e.args[1], line, false);
+      if (pre_.size() > after_a) a = settled(a, e.args[0], "B", after_a, line);
       return "(" + a + (op == "ET" ? " and " : " or ") + b + ")";
     }
     // On integers the executer multiplies for ET and caps the sum at 1 for OU.
-    const std::string a = truth_operand(e.args[0], line, true);
+    std::string a = truth_operand(e.args[0], line, true);
+    const size_t after_a = pre_.size();
     const std::string b = truth_operand(e.args[1], line, true);
+    if (pre_.size() > after_a) a = settled(a, e.args[0], "E", after_a, line);
     std::string value;
     if (op == "ET") {
       value = "(" + a + " * " + b + ")";
@@ -699,12 +736,16 @@ std::string Emitter::expr(const Expr& e, int line) {
   }
   if (op == "+" || op == "-" || op == "*" || op == "/") {
     if (type_class(e.type) == 'S') {
-      const std::string a = converted(e.args[0], "S", line);
+      std::string a = converted(e.args[0], "S", line);
+      const size_t after_a = pre_.size();
       const std::string b = converted(e.args[1], "S", line);
+      if (pre_.size() > after_a) a = settled(a, e.args[0], "S", after_a, line);
       return "(" + a + " + " + b + ")";
     }
-    const std::string a = truth_operand(e.args[0], line, true);
+    std::string a = truth_operand(e.args[0], line, true);
+    const size_t after_a = pre_.size();
     const std::string b = truth_operand(e.args[1], line, true);
+    if (pre_.size() > after_a) a = settled(a, e.args[0], "E", after_a, line);
     const std::string ea = e.args[0].kind == ExprKind::Number ? e.args[0].text : a;
     const std::string eb = e.args[1].kind == ExprKind::Number ? e.args[1].text : b;
     if (op == "/") {
@@ -728,25 +769,33 @@ std::string Emitter::comparison(const Expr& e, int line) {
       const auto character = [&](const Expr& x) {
         return type_class(x.type) == 'C' ? expr(x, line) : pascal_char_literal(x.text[0]);
       };
-      const std::string x = character(a);
+      std::string x = character(a);
+      const size_t after_x = pre_.size();
       const std::string y = character(b);
+      if (pre_.size() > after_x) x = settled(x, a, "C", after_x, line);
       return "(" + x + " " + p_op + " " + y + ")";
     }
     use(Routine::Compare);
-    const std::string x = converted(a, "S", line);
+    std::string x = converted(a, "S", line);
+    const size_t after_x = pre_.size();
     const std::string y = converted(b, "S", line);
+    if (pre_.size() > after_x) x = settled(x, a, "S", after_x, line);
     return "(Comparer_ch(" + bare(x) + ", " + bare(y) + ") " + p_op + " 0)";
   }
   if (class_in(a.type, "EB") && class_in(b.type, "EB")) {
     const bool integer = type_class(a.type) != type_class(b.type) || type_class(a.type) == 'E';
-    const std::string x = integer ? truth_operand(a, line, true) : expr(a, line);
+    std::string x = integer ? truth_operand(a, line, true) : expr(a, line);
+    const size_t after_x = pre_.size();
     const std::string y = integer ? truth_operand(b, line, true) : expr(b, line);
+    if (pre_.size() > after_x) x = settled(x, a, integer ? "E" : a.type, after_x, line);
     const std::string ex = a.kind == ExprKind::Number ? a.text : x;
     const std::string ey = b.kind == ExprKind::Number ? b.text : y;
     return "(" + ex + " " + p_op + " " + ey + ")";
   }
-  const std::string x = expr(a, line);
+  std::string x = expr(a, line);
+  const size_t after_x = pre_.size();
   const std::string y = expr(b, line);
+  if (pre_.size() > after_x) x = settled(x, a, a.type, after_x, line);
   const Shape sa = a.kind == ExprKind::Nil ? Shape::Nil : shape(a.type, line);
   const Shape sb = b.kind == ExprKind::Nil ? Shape::Nil : shape(b.type, line);
   const auto pointer = [](Shape s, const std::string& type) {
@@ -830,7 +879,17 @@ std::string Emitter::object_pointer(const Expr& e, int line) {
 
 std::string Emitter::element_access(const Expr& array, const std::vector<Expr>& indexes, int line) {
   std::string args = object_pointer(array, line);
-  for (const Expr& i : indexes) args += ", " + bare(converted(i, "E", line));
+  std::vector<std::string> texts;
+  std::vector<const Expr*> operands;
+  std::vector<size_t> ends;
+  for (const Expr& i : indexes) {
+    texts.push_back(bare(converted(i, "E", line)));
+    operands.push_back(&i);
+    ends.push_back(pre_.size());
+  }
+  if (!texts.empty())
+    keep_order(texts, operands, ends, std::vector<std::string>(texts.size(), "E"), line);
+  for (const std::string& i : texts) args += ", " + bare(i);
   return op_name(array.type, "Element", line) + "(" + args + ", " + std::to_string(line) + ")^";
 }
 
@@ -856,10 +915,20 @@ std::string Emitter::standard(const Expr& e, int line) {
   std::vector<std::string> args;
   const bool plain = k != "ELEMENT" && k != "STRUCT";
   const bool text_argument = k == "LONGCHAINE" || k == "CARACT";
-  for (size_t i = 0; i < e.args.size() && plain; ++i)
-    args.push_back(bare(i == 0 && text_argument             ? converted(e.args[i], "S", line)
-                        : type_class(e.args[i].type) == 'B' ? converted(e.args[i], "E", line)
-                                                            : expr(e.args[i], line)));
+  if (plain) {
+    std::vector<const Expr*> operands;
+    std::vector<size_t> ends;
+    std::vector<std::string> types;
+    for (size_t i = 0; i < e.args.size(); ++i) {
+      const Expr& a = e.args[i];
+      types.push_back(i == 0 && text_argument ? "S" : type_class(a.type) == 'B' ? "E" : a.type);
+      args.push_back(
+          bare(types.back() != a.type ? converted(a, types.back(), line) : expr(a, line)));
+      operands.push_back(&a);
+      ends.push_back(pre_.size());
+    }
+    if (!args.empty()) keep_order(args, operands, ends, types, line);
+  }
   const auto arg = [&](size_t i) { return args.at(i); };
   if (k == "MOD") {
     use(Routine::Modulo);
@@ -1040,7 +1109,13 @@ void Emitter::for_statement(const Stmt& s, int depth) {
 void Emitter::write_statement(const Stmt& s, int depth) {
   const int line = s.line;
   std::vector<std::string> calls;
+  std::vector<const Expr*> scalars;  // the operand of each call that writes a scalar value
+  std::vector<size_t> ends;
+  std::vector<std::string> types;
   for (const Expr& e : s.exprs) {
+    scalars.push_back(nullptr);
+    ends.push_back(pre_.size());
+    types.push_back(e.type);
     if (e.kind == ExprKind::Number || e.kind == ExprKind::String || e.kind == ExprKind::Bool) {
       use(Routine::WriteConstant);
       calls.push_back("Ecrire_cst(" + literal(e.text) + ");");
@@ -1051,13 +1126,20 @@ void Emitter::write_statement(const Stmt& s, int depth) {
       const std::string op = t.shape == Shape::Array ? "Ecrire_tab" : "Ecrire_struct";
       calls.push_back(op_name(e.type, op, line) + "(" + object_pointer(e, line) + ", " +
                       std::to_string(line) + ");");
+      ends.back() = pre_.size();
       continue;
     }
     const char letter = type_class(e.type);
     if (!class_in(e.type, "EBCS")) throw Untranslatable{line, "ECRIRE"};
     use(scalar_routine_id(letter, true));
-    calls.push_back(scalar_routine(letter, true) + "(" + bare(expr(e, line)) + ");");
+    calls.push_back(bare(expr(e, line)));
+    scalars.back() = &e;
+    ends.back() = pre_.size();
   }
+  if (!calls.empty()) keep_order(calls, scalars, ends, types, line);
+  for (size_t i = 0; i < calls.size(); ++i)
+    if (scalars[i] != nullptr)
+      calls[i] = scalar_routine(type_class(scalars[i]->type), true) + "(" + bare(calls[i]) + ");";
   use(Routine::WriteEnd);
   flush_pre(depth);
   for (const std::string& c : calls) line_out(depth, c);
@@ -1148,34 +1230,64 @@ void Emitter::machine(const Stmt& s, int depth) {
     if (array && type_class(t) != 'T' && type_class(t) != 'V') throw Untranslatable{line, k};
     if (!array && shape(t, line) == Shape::Array) throw Untranslatable{line, k};
     const std::string target = array ? object_pointer(p, line) : address();
+    std::vector<std::string> texts;
+    std::vector<const Expr*> operands;
+    std::vector<size_t> ends;
+    for (size_t i = 1; i < s.exprs.size(); ++i) {
+      texts.push_back(value(i, element));
+      operands.push_back(&s.exprs[i]);
+      ends.push_back(pre_.size());
+    }
+    if (!texts.empty())
+      keep_order(texts, operands, ends, std::vector<std::string>(texts.size(), element), line);
     std::string values;
-    for (size_t i = 1; i < s.exprs.size(); ++i) values += (i == 1 ? "" : ", ") + value(i, element);
+    for (const std::string& v : texts) values += (values.empty() ? "" : ", ") + bare(v);
     text =
         op_name(t, op, line) + "(" + target + ", [" + values + "]" + (array ? ", " + l : "") + ")";
-  } else if (k == "INIT_STRUCT" || k == "AFF_STRUCT") {
+  } else if (k == "INIT_STRUCT") {
     if (p.kind != ExprKind::Variable) throw Untranslatable{line, k};
     const std::vector<std::string_view> fields = structure_fields(t);
-    std::vector<std::string> assignments;
-    const size_t first = k == "AFF_STRUCT" ? static_cast<size_t>(s.field) : 1;
-    const size_t last = k == "AFF_STRUCT" ? first : std::min(s.exprs.size() - 1, fields.size());
-    for (size_t f = first; f <= last; ++f) {
-      if (f < 1 || f > fields.size()) throw Untranslatable{line, k};
-      const std::string field_type(fields[f - 1]);
-      if (k == "INIT_STRUCT" && class_in(field_type, "TV")) throw Untranslatable{line, k};
-      Expr access;
-      access.kind = ExprKind::Standard;
-      access.text = "STRUCT";
-      access.field = static_cast<int>(f);
-      access.args.push_back(p);
-      const std::string v = value(k == "AFF_STRUCT" ? 1 : f, field_type);
-      assignments.push_back(lvalue(access, line) + " := " + v + ";");
+    std::vector<std::string> targets, texts, types;
+    std::vector<const Expr*> operands;
+    std::vector<size_t> ends;
+    const auto assign = [&](const std::string& target, size_t i, const std::string& type) {
+      targets.push_back(target);
+      texts.push_back(value(i, type));
+      types.push_back(type);
+      operands.push_back(&s.exprs[i]);
+      ends.push_back(pre_.size());
+    };
+    // A vector field takes a whole vector, or one value for each of its elements in turn.
+    size_t next = 1;
+    for (size_t f = 0; f < fields.size() && next < s.exprs.size(); ++f) {
+      const std::string field_type(fields[f]);
+      const std::string target = lvalue(field_access(p, static_cast<int>(f + 1)), line);
+      if (!class_in(field_type, "TV") || class_in(s.exprs[next].type, "TV")) {
+        if (class_in(field_type, "TV") && is_dynamic(field_type)) throw Untranslatable{line, k};
+        assign(target, next++, field_type);
+        continue;
+      }
+      const TypeInfo& vector = info(field_type, line);
+      if (vector.dynamic) throw Untranslatable{line, k};
+      const std::string element_of_field = vector.element;
+      const int count = total_of(vector.bounds);
+      for (int i = 0; i < count && next < s.exprs.size(); ++i)
+        assign(target + ".Elements[" + std::to_string(i) + "]", next++, element_of_field);
     }
+    if (!texts.empty()) keep_order(texts, operands, ends, types, line);
     flush_pre(depth);
-    if (k == "INIT_STRUCT")
-      line_out(depth, std::string(info(t, line).dynamic ? pascal_texts::kDynamicStructureInit
-                                                        : pascal_texts::kStructureInit));
-    for (const std::string& a : assignments) line_out(depth, a);
+    line_out(depth, std::string(info(t, line).dynamic ? pascal_texts::kDynamicStructureInit
+                                                      : pascal_texts::kStructureInit));
+    for (size_t i = 0; i < texts.size(); ++i)
+      line_out(depth, targets[i] + " := " + bare(texts[i]) + ";");
     return;
+  } else if (k == "AFF_STRUCT") {
+    if (p.kind != ExprKind::Variable) throw Untranslatable{line, k};
+    const std::vector<std::string_view> fields = structure_fields(t);
+    if (s.field < 1 || static_cast<size_t>(s.field) > fields.size()) throw Untranslatable{line, k};
+    const std::string field_type(fields[static_cast<size_t>(s.field) - 1]);
+    const std::string target = lvalue(field_access(p, s.field), line);
+    text = target + " := " + value(1, field_type);
   } else {
     throw Untranslatable{line, k};
   }
