@@ -1,5 +1,6 @@
 #include "tools/translate/pascal_emitter.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -75,6 +76,8 @@ class Emitter {
   std::string initial_value(const std::string& type, int line);
   std::string type_definition(const TypeInfo& t);
   std::string type_routines(TypeInfo& t);
+  std::string search_tree_routines(const TypeInfo& t, const std::string& node,
+                                   const std::string& order);
   void use(Routine r) { routines_.insert(r); }
   std::string op_name(const std::string& type, const std::string& op, int line) {
     TypeInfo& t = info(type, line);
@@ -320,6 +323,88 @@ std::string Emitter::type_definition(const TypeInfo& t) {
   return out;
 }
 
+// Creation of a search tree: the first value at the root, each later one inserted by its key
+// (the value, or a structure's first field), a double left out with a warning.
+std::string Emitter::search_tree_routines(const TypeInfo& t, const std::string& node,
+                                          const std::string& order) {
+  const std::string k = std::to_string(t.number);
+  const std::string& n = t.name;
+  const TypeInfo& item = types_.at(t.element);
+  const bool structure = item.shape == Shape::Structure;
+  const char letter = structure ? item.fields.front()[0] : t.element[0];
+  const bool keyed = letter == 'E' || letter == 'B' || letter == 'C' || letter == 'S';
+  const std::string head = "(var a: " + n + "; const valeurs: array of " + item.name + ");\n";
+  std::string out;
+  if (keyed) {
+    const std::string a = structure ? "a.Champ1" : "a";
+    const std::string b = structure ? "b.Champ1" : "b";
+    out += "function Comparer_cle_" + k + "(const a, b: " + item.name +
+           "): Longint;\nbegin\n  if " + a + " < " + b + " then Result := -1 else if " + a + " > " +
+           b + " then Result := 1 else Result := 0;\nend;\n\n";
+  }
+  const std::string warning = "      Flush(Output);\n      WriteLn(StdErr, " +
+                              pascal_string_literal(kDuplicate[language_]) +
+                              ");\n      Continue;\n";
+  // Values of another machine are not kept: the root is made without a value.
+  const bool first = keyed || structure;
+  if (t.shape == Shape::Tree) {
+    out += "procedure Creer_arb_" + k + head + "var\n  i, ordre: Longint;\n  c, p: " + n +
+           ";\nbegin\n  a := AllocMem(SizeOf(" + node + "));\n" +
+           (first ? "  if Length(valeurs) > 0 then a^.Info := valeurs[0];\n" : "");
+    if (keyed) {
+      out += "  for i := 1 to High(valeurs) do begin\n    c := a;\n    while True do begin\n";
+      out += "      ordre := Comparer_cle_" + k + "(valeurs[i], c^.Info);\n";
+      out += "      if ordre = 0 then Break;\n";
+      out += "      if ordre < 0 then begin\n        if c^.Fg = nil then Break;\n";
+      out += "        c := c^.Fg;\n      end else begin\n        if c^.Fd = nil then Break;\n";
+      out += "        c := c^.Fd;\n      end;\n    end;\n";
+      out += "    if ordre = 0 then begin\n" + warning + "    end;\n";
+      out += "    p := AllocMem(SizeOf(" + node + "));\n    p^.Info := valeurs[i];\n";
+      out += "    p^.Pere := c;\n    if ordre < 0 then c^.Fg := p else c^.Fd := p;\n  end;\n";
+    }
+    out += "end;\n\n";
+    return out;
+  }
+  // The order, bounded as the executer bounds it by its four slots.
+  int m = 0;
+  for (char d : order) m = std::min(m * 10 + (d - '0'), 1000);
+  m = std::clamp(m, 1, 4);
+  out += "procedure Creer_arm_" + k + head +
+         "var\n  i, j, cles, place, ordre: Longint;\n  doublon: Boolean;\n  c, dernier, p: " + n +
+         ";\nbegin\n  a := AllocMem(SizeOf(" + node + "));\n" +
+         (first ? "  if Length(valeurs) > 0 then begin\n    a^.Infor[1] := valeurs[0];\n"
+                  "    a^.Degre := 1;\n  end;\n"
+                : "");
+  if (keyed) {
+    out += "  for i := 1 to High(valeurs) do begin\n";
+    out += "    c := a;\n    dernier := a;\n    place := 1;\n    doublon := False;\n";
+    out += "    while c <> nil do begin\n";
+    out +=
+        "      if c^.Degre < 0 then cles := 0 else if c^.Degre > 3 then cles := 3 "
+        "else cles := c^.Degre;\n";
+    out += "      place := 1;\n      ordre := 1;\n      while place <= cles do begin\n";
+    out += "        ordre := Comparer_cle_" + k + "(c^.Infor[place], valeurs[i]);\n";
+    out += "        if ordre >= 0 then Break;\n        place := place + 1;\n      end;\n";
+    out +=
+        "      if (place <= cles) and (ordre = 0) then begin\n        doublon := True;\n"
+        "        Break;\n      end;\n";
+    out += "      dernier := c;\n      c := dernier^.Fils[place];\n    end;\n";
+    out += "    if doublon then begin\n" + warning + "    end;\n";
+    out += "    if dernier^.Degre < " + std::to_string(m - 1) + " then begin\n";
+    out +=
+        "      for j := dernier^.Degre downto place do dernier^.Infor[j + 1] := "
+        "dernier^.Infor[j];\n";
+    out +=
+        "      dernier^.Infor[place] := valeurs[i];\n      dernier^.Degre := dernier^.Degre "
+        "+ 1;\n";
+    out += "    end else begin\n      p := AllocMem(SizeOf(" + node + "));\n";
+    out += "      p^.Infor[1] := valeurs[i];\n      p^.Degre := 1;\n      p^.Pere := dernier;\n";
+    out += "      dernier^.Fils[place] := p;\n    end;\n  end;\n";
+  }
+  out += "end;\n\n";
+  return out;
+}
+
 // The routine that writes or reads one scalar of a type string.
 std::string scalar_routine(char letter, bool write) {
   const std::string suffix = letter == 'E'   ? "ent"
@@ -467,6 +552,7 @@ std::string Emitter::type_routines(TypeInfo& t) {
                ", ligne);\n  if p^.Libere then Erreur_execution(" + message(kReleased) +
                ", ligne);\n  Result := p;\nend;\n\n";
       }
+      if (has("Creer_arb") || has("Creer_arm")) out += search_tree_routines(t, cell_type, order);
       if (has("Creer_liste") || has("Creer_listebi")) {
         const std::string routine = t.shape == Shape::BiList ? "Creer_listebi_" : "Creer_liste_";
         out += "procedure " + routine + k + "(var l: " + n + "; const valeurs: array of " +
@@ -812,7 +898,26 @@ std::string Emitter::comparison(const Expr& e, int line) {
 
 std::string Emitter::call(const std::string& callee, const std::vector<Expr>& args, int line) {
   const ModuleNode* m = find_module(callee);
-  if (m == nullptr || m->formals.size() != args.size()) throw Untranslatable{line, "APPEL"};
+  if (m == nullptr) throw Untranslatable{line, "APPEL"};
+  // A call the executer refuses when it comes to it: the arguments are computed, then the
+  // program stops with its error.
+  int refusal = m->formals.size() != args.size() ? kArgumentCount : 0;
+  for (size_t i = 0; i < args.size() && refusal == 0; ++i) {
+    const Variable* formal = find_variable(*m, m->formals[i]);
+    if (formal == nullptr || !argument_fits(args[i].type, formal->type)) refusal = kTypeMismatch;
+  }
+  if (refusal != 0) {
+    for (const Expr& a : args) {
+      std::set<std::string> callees;
+      collect_calls(a, callees);
+      if (callees.empty()) continue;
+      const std::string value = expr(a, line);
+      pre_.push_back(temporary(a.type, line) + " := " + bare(value) + ";");
+    }
+    use(Routine::RunError);
+    pre_.push_back("Erreur_execution(" + message(refusal) + ", " + std::to_string(line) + ");");
+    return m->is_function ? temporary(m->result_type, line) : std::string();
+  }
   std::string list;
   std::vector<std::string> after;  // a character and a string given to each other go back
   for (size_t i = 0; i < args.size(); ++i) {
@@ -1220,15 +1325,20 @@ void Emitter::machine(const Stmt& s, int depth) {
     const std::string target = element_access(p, {s.exprs.begin() + 2, s.exprs.end()}, line);
     text = target + " := " + value(1, element);
   } else if (k == "CREER_LISTE" || k == "CREER_LISTEBI" || k == "CREER_PILE" || k == "CREER_FILE" ||
-             k == "INIT_TAB" || k == "INIT_VECT") {
+             k == "INIT_TAB" || k == "INIT_VECT" || k == "CREER_ARB" || k == "CREER_ARM") {
     const std::string op = k == "CREER_LISTE"     ? "Creer_liste"
                            : k == "CREER_LISTEBI" ? "Creer_listebi"
                            : k == "CREER_PILE"    ? "Creer_pile"
                            : k == "CREER_FILE"    ? "Creer_file"
+                           : k == "CREER_ARB"     ? "Creer_arb"
+                           : k == "CREER_ARM"     ? "Creer_arm"
                                                   : "Init_tab";
     const bool array = op == "Init_tab";
     if (array && type_class(t) != 'T' && type_class(t) != 'V') throw Untranslatable{line, k};
     if (!array && shape(t, line) == Shape::Array) throw Untranslatable{line, k};
+    if ((op == "Creer_arb" && type_class(t) != 'A') || (op == "Creer_arm" && type_class(t) != 'M'))
+      throw Untranslatable{line, k};
+    if (tree_items_may_change(tree_, *scope_->module, s)) throw Untranslatable{line, k};
     const std::string target = array ? object_pointer(p, line) : address();
     std::vector<std::string> texts;
     std::vector<const Expr*> operands;
