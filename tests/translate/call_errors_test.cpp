@@ -34,14 +34,32 @@ const CallCase kCases[] = {
      "A\r\nFIN\r\n"},
 };
 
-class CallErrors : public ::testing::TestWithParam<CallCase> {};
+// How one translator's program is made and built in `dir`.
+struct Translator {
+  const char* name;
+  const char* command;
+  const char* program;
+  const char* source;  // the name the compiler takes
+  std::vector<std::string> build;
+};
 
-TEST_P(CallErrors, StopAsTheExecuterDoes) {
-  const fs::path dir = fs::temp_directory_path() /
-                       ("tesmir_call_errors_" + std::to_string(getpid()) + GetParam().label);
+const Translator kC{"c",
+                    TESMIR_QV_VERS_C,
+                    "Prog_c.txt",
+                    "prog.c",
+                    {"gcc", "-std=c99", "-Wall", "-Wextra", "-Werror", "prog.c", "-o", "prog"}};
+const Translator kPascal{"pascal",
+                         TESMIR_QV_VERS_PASCAL,
+                         "Prog_Pascal.txt",
+                         "prog.pas",
+                         {"fpc", "-ve", "-oprog", "prog.pas"}};
+
+void stops_as_the_executer_does(const CallCase& c, const Translator& t) {
+  const fs::path dir = fs::temp_directory_path() / ("tesmir_call_errors_" + std::string(t.name) +
+                                                    std::to_string(getpid()) + c.label);
   fs::remove_all(dir);
   fs::create_directories(dir);
-  spit(dir / "F_A_X", GetParam().source);
+  spit(dir / "F_A_X", c.source);
   const Outcome executer = run_program(
       dir, {TESMIR_EXECUTER, (dir / "F_A_X").string(), "F", "F", "2", "Fr", "--console"}, {});
   const std::string verdict = slurp(dir / "f_erreur.txt");
@@ -50,13 +68,11 @@ TEST_P(CallErrors, StopAsTheExecuterDoes) {
   std::vector<std::string> expected = lines_of(slurp(dir / "Resultats.vqd"));
   expected.pop_back();  // the executer's error line
 
-  const Outcome translator =
-      run_program(dir, {TESMIR_QV_VERS_C, (dir / "F_A_X").string(), "Fr"}, {});
+  const Outcome translator = run_program(dir, {t.command, (dir / "F_A_X").string(), "Fr"}, {});
   ASSERT_EQ(slurp(dir / "f_erreur.txt").rfind("1 0", 0), 0u);
-  fs::copy_file(dir / "Prog_c.txt", dir / "prog.c");
-  const Outcome gcc = run_program(
-      dir, {"gcc", "-std=c99", "-Wall", "-Wextra", "-Werror", "prog.c", "-o", "prog"}, {});
-  ASSERT_EQ(gcc.exit_code, 0) << gcc.err;
+  fs::copy_file(dir / t.program, dir / t.source);
+  const Outcome build = run_program(dir, t.build, {});
+  ASSERT_EQ(build.exit_code, 0) << build.out << build.err;
   const Outcome run = run_program(dir, {"./prog"}, {});
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
@@ -64,7 +80,17 @@ TEST_P(CallErrors, StopAsTheExecuterDoes) {
       "( Ligne " + verdict.substr(2, verdict.find_first_of("\r\n") - 2) + " )";
   EXPECT_NE(run.err.find(line_mark), std::string::npos) << run.err;
   EXPECT_EQ(lines_of(run.out), expected);
-  if (!HasFailure()) fs::remove_all(dir);
+  if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+}
+
+class CallErrors : public ::testing::TestWithParam<CallCase> {};
+
+TEST_P(CallErrors, StopAsTheExecuterDoes) {
+  stops_as_the_executer_does(GetParam(), kC);
+}
+
+TEST_P(CallErrors, PascalStopsAsTheExecuterDoes) {
+  stops_as_the_executer_does(GetParam(), kPascal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Translated, CallErrors, ::testing::ValuesIn(kCases),

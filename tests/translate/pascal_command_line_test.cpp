@@ -51,12 +51,13 @@ TEST_F(PascalCommandLine, SuccessWritesTheProgramAndVerdictOneZero) {
 TEST_F(PascalCommandLine, RefusedConstructNamesItAndItsLine) {
   spit(dir_ / "Prog_Pascal.txt", "an earlier translation");
   const Outcome o = translate(
-      "SOIT A UN ARM(3) DE ENTIERS;\r\nDEBUT\r\n  A := NIL;\r\n  CREER_ARM(A, [1, 2])\r\nFIN\r\n",
+      "SOIT A UN ARB DE (ENTIER, CHAINE);\r\n  E UNE STRUCTURE (ENTIER, CHAINE);\r\nDEBUT\r\n"
+      "  CREER_ARB(A, [E]);\r\n  AFF_STRUCT(E, 1, 5)\r\nFIN\r\n",
       "Fr");
   EXPECT_EQ(o.exit_code, 0);
   const std::string verdict = slurp(dir_ / "f_erreur.txt");
   EXPECT_EQ(verdict.rfind("2 4\r\n", 0), 0u) << verdict;
-  EXPECT_NE(verdict.find("Construction non traduite : CREER_ARM"), std::string::npos) << verdict;
+  EXPECT_NE(verdict.find("Construction non traduite : CREER_ARB"), std::string::npos) << verdict;
   EXPECT_FALSE(fs::exists(dir_ / "Prog_Pascal.txt"));
 }
 

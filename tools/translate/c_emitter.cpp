@@ -22,7 +22,6 @@ namespace {
 
 using namespace run_errors;
 
-constexpr tesmir::Text3 kDuplicate{"Rencontre d'un double", "Meet of a double", "لقاء مزدوج"};
 constexpr tesmir::Text3 kNotFullyInitialised{"Vecteur non initialisé complètement",
                                              "Array not fully initialized",
                                              "جدول غير مهيأ بشكل كامل"};
@@ -55,78 +54,6 @@ struct Scope {
   std::vector<std::string> temporaries;      // declarations
   int next_temporary = 1;
 };
-
-// Whether the executer takes an argument of this type for the formal parameter: characters and
-// strings mix, NIL goes to lists, bidirectional lists and trees, other types must be equal.
-bool argument_fits(std::string_view arg, std::string_view formal) {
-  const char a = arg.empty() ? ' ' : arg.front();
-  const char f = formal.empty() ? ' ' : formal.front();
-  if ((a == 'C' || a == 'S') && (f == 'C' || f == 'S')) return true;
-  if (arg == "W" && (f == 'A' || f == 'D' || f == 'L' || f == 'M')) return true;
-  return arg == formal;
-}
-
-// Whether an expression passes the variable to a module, which may change it.
-bool passes(const Expr& e, const std::string& name) {
-  if (e.kind == ExprKind::Call)
-    for (const Expr& a : e.args)
-      if (a.kind == ExprKind::Variable && a.text == name) return true;
-  for (const Expr& a : e.args)
-    if (passes(a, name)) return true;
-  return false;
-}
-
-// Whether the statement itself (not its body) may change the variable.
-bool changes(const Stmt& s, const std::string& name) {
-  for (const Expr& e : s.exprs)
-    if (passes(e, name)) return true;
-  const auto first_is = [&]() {
-    return !s.exprs.empty() && s.exprs[0].kind == ExprKind::Variable && s.exprs[0].text == name;
-  };
-  switch (s.kind) {
-    case StmtKind::Assign:
-    case StmtKind::For:
-      return s.name == name;
-    case StmtKind::Read:
-      for (const Expr& e : s.exprs)
-        if (e.kind == ExprKind::Variable && e.text == name) return true;
-      return false;
-    case StmtKind::Call:
-      for (const Expr& e : s.exprs)
-        if (e.kind == ExprKind::Variable && e.text == name) return true;
-      return false;
-    case StmtKind::Machine:
-      return first_is() || ((s.name == "DEPILER" || s.name == "DEFILER") && s.exprs.size() > 1 &&
-                            s.exprs[1].kind == ExprKind::Variable && s.exprs[1].text == name);
-    default:
-      return false;
-  }
-}
-
-// Whether a statement of the list, or of the bodies inside it, after `line` may change the
-// variable.
-bool changes_in(const std::vector<Stmt>& list, const std::string& name, int after_line = -1) {
-  for (const Stmt& s : list) {
-    if (s.line > after_line && changes(s, name)) return true;
-    if (changes_in(s.body, name, after_line) || changes_in(s.else_body, name, after_line))
-      return true;
-  }
-  return false;
-}
-
-// The loops that enclose a statement of the list.
-bool enclosing_loops(const std::vector<Stmt>& list, const Stmt* target,
-                     std::vector<const Stmt*>& loops) {
-  for (const Stmt& s : list) {
-    if (&s == target) return true;
-    const bool loop = s.kind == StmtKind::While || s.kind == StmtKind::For;
-    if (loop) loops.push_back(&s);
-    if (enclosing_loops(s.body, target, loops) || enclosing_loops(s.else_body, target, loops))
-      return true;
-    if (loop) loops.pop_back();
-  }
-  return false;
-}
 
 class Emitter {
  public:
@@ -864,23 +791,10 @@ std::string Emitter::converted(const Expr& e, const std::string& to, int line) {
   return expr(e, line);
 }
 
-// The executer computes each operand that is not a name, a constant or a call into a
-// temporary, left to right. A later operand's calls run before the statement: an earlier
-// operand they may change is computed before them, at `at` among the hoisted statements.
+// A later operand's calls run before the statement: an earlier operand they may change is
+// computed before them, at `at` among the hoisted statements.
 std::string Emitter::settled(const std::string& text, const Expr& e, size_t at, int line) {
-  switch (e.kind) {
-    case ExprKind::Variable:
-    case ExprKind::Number:
-    case ExprKind::String:
-    case ExprKind::Bool:
-    case ExprKind::Nil:
-    case ExprKind::Call:
-    case ExprKind::Group:
-      return text;
-    default:
-      break;
-  }
-  if (!class_in(e.type, "EBCSLDAMPF")) return text;
+  if (!computed_apart(e)) return text;
   const std::string t = temporary(e.type, line);
   pre_.insert(pre_.begin() + static_cast<std::ptrdiff_t>(at), t + " = " + bare(text) + ";");
   return t;
@@ -889,9 +803,8 @@ std::string Emitter::settled(const std::string& text, const Expr& e, size_t at, 
 // Operands written in order, ends[i] the count of hoisted statements after operand i.
 void Emitter::keep_order(std::vector<std::string>& texts, const std::vector<const Expr*>& operands,
                          const std::vector<size_t>& ends, int line) {
-  for (size_t i = texts.size(); i-- > 0;)
-    if (operands[i] != nullptr && ends.back() > ends[i])
-      texts[i] = settled(texts[i], *operands[i], ends[i], line);
+  for (size_t i : operands_to_settle(operands, ends))
+    texts[i] = settled(texts[i], *operands[i], ends[i], line);
 }
 
 std::string Emitter::expr(const Expr& e, int line) {
@@ -1518,22 +1431,7 @@ void Emitter::machine(const Stmt& s, int depth) {
 // A search tree of the executer holds a structure variable's own fields, not a copy: the
 // translation, which copies, is refused when the variable may change after the creation.
 void Emitter::check_tree_items(const Stmt& s) {
-  const std::string element(element_type(s.exprs[0].type));
-  const bool structure = type_class(element) == '(';
-  if (!structure) return;
-  const ModuleNode& here = *scope_->module;
-  std::vector<const Stmt*> loops;
-  enclosing_loops(here.body, &s, loops);
-  for (size_t i = 1; i < s.exprs.size(); ++i) {
-    const Expr& item = s.exprs[i];
-    if (item.kind != ExprKind::Variable) continue;
-    const Variable* v = find_variable(here, item.text);
-    bool shared = (v != nullptr && v->formal != 0) || changes_in(here.body, item.text, s.line - 1);
-    for (const Stmt* loop : loops) shared = shared || changes_in(loop->body, item.text);
-    for (const ModuleNode& m : tree_.modules)
-      if (&m != &here) shared = shared || changes_in(m.body, item.text);
-    if (shared) throw Untranslatable{s.line, s.name};
-  }
+  if (tree_items_may_change(tree_, *scope_->module, s)) throw Untranslatable{s.line, s.name};
 }
 
 // ---------------------------------------------------------------- files

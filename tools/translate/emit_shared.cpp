@@ -37,7 +37,79 @@ constexpr LinkOperation kLinkOperations[] = {
     {"DEGRE", "Degre", LinkOp::Get, "Degre", 'E', "M"},
 };
 
+// Whether an expression passes the variable to a module, which may change it.
+bool passes(const Expr& e, const std::string& name) {
+  if (e.kind == ExprKind::Call)
+    for (const Expr& a : e.args)
+      if (a.kind == ExprKind::Variable && a.text == name) return true;
+  for (const Expr& a : e.args)
+    if (passes(a, name)) return true;
+  return false;
+}
+
+// Whether the statement itself (not its body) may change the variable.
+bool changes(const Stmt& s, const std::string& name) {
+  for (const Expr& e : s.exprs)
+    if (passes(e, name)) return true;
+  const auto first_is = [&]() {
+    return !s.exprs.empty() && s.exprs[0].kind == ExprKind::Variable && s.exprs[0].text == name;
+  };
+  switch (s.kind) {
+    case StmtKind::Assign:
+    case StmtKind::For:
+      return s.name == name;
+    case StmtKind::Read:
+      for (const Expr& e : s.exprs)
+        if (e.kind == ExprKind::Variable && e.text == name) return true;
+      return false;
+    case StmtKind::Call:
+      for (const Expr& e : s.exprs)
+        if (e.kind == ExprKind::Variable && e.text == name) return true;
+      return false;
+    case StmtKind::Machine:
+      return first_is() || ((s.name == "DEPILER" || s.name == "DEFILER") && s.exprs.size() > 1 &&
+                            s.exprs[1].kind == ExprKind::Variable && s.exprs[1].text == name);
+    default:
+      return false;
+  }
+}
+
+// Whether a statement of the list, or of the bodies inside it, after `line` may change the
+// variable.
+bool changes_in(const std::vector<Stmt>& list, const std::string& name, int after_line) {
+  for (const Stmt& s : list) {
+    if (s.line > after_line && changes(s, name)) return true;
+    if (changes_in(s.body, name, after_line) || changes_in(s.else_body, name, after_line))
+      return true;
+  }
+  return false;
+}
+
+// The loops that enclose a statement of the list.
+bool enclosing_loops(const std::vector<Stmt>& list, const Stmt* target,
+                     std::vector<const Stmt*>& loops) {
+  for (const Stmt& s : list) {
+    if (&s == target) return true;
+    const bool loop = s.kind == StmtKind::While || s.kind == StmtKind::For;
+    if (loop) loops.push_back(&s);
+    if (enclosing_loops(s.body, target, loops) || enclosing_loops(s.else_body, target, loops))
+      return true;
+    if (loop) loops.pop_back();
+  }
+  return false;
+}
+
 }  // namespace
+
+// Whether the executer takes an argument of this type for the formal parameter: characters and
+// strings mix, NIL goes to lists, bidirectional lists and trees, other types must be equal.
+bool argument_fits(std::string_view arg, std::string_view formal) {
+  const char a = arg.empty() ? ' ' : arg.front();
+  const char f = formal.empty() ? ' ' : formal.front();
+  if ((a == 'C' || a == 'S') && (f == 'C' || f == 'S')) return true;
+  if (arg == "W" && (f == 'A' || f == 'D' || f == 'L' || f == 'M')) return true;
+  return arg == formal;
+}
 
 void collect_calls(const Expr& e, std::set<std::string>& out) {
   if (e.kind == ExprKind::Call) out.insert(e.text);
@@ -158,6 +230,50 @@ std::set<std::string> recursive_modules(const SyntaxTree& tree) {
     }
   }
   return recursive;
+}
+
+bool computed_apart(const Expr& e) {
+  switch (e.kind) {
+    case ExprKind::Variable:
+    case ExprKind::Number:
+    case ExprKind::String:
+    case ExprKind::Bool:
+    case ExprKind::Nil:
+    case ExprKind::Call:
+    case ExprKind::Group:
+      return false;
+    default:
+      return class_in(e.type, "EBCSLDAMPF");
+  }
+}
+
+std::vector<size_t> operands_to_settle(std::span<const Expr* const> operands,
+                                       std::span<const size_t> ends) {
+  std::vector<size_t> out;
+  for (size_t i = operands.size(); i-- > 0;)
+    if (operands[i] != nullptr && ends.back() > ends[i] && computed_apart(*operands[i]))
+      out.push_back(i);
+  return out;
+}
+
+bool tree_items_may_change(const SyntaxTree& tree, const ModuleNode& here, const Stmt& s) {
+  const std::string element(element_type(s.exprs[0].type));
+  if (type_class(element) != '(') return false;
+  std::vector<const Stmt*> loops;
+  enclosing_loops(here.body, &s, loops);
+  for (size_t i = 1; i < s.exprs.size(); ++i) {
+    const Expr& item = s.exprs[i];
+    if (item.kind != ExprKind::Variable) continue;
+    bool formal = false;
+    for (const Variable& v : here.variables)
+      if (v.name == item.text) formal = v.formal != 0;
+    bool shared = formal || changes_in(here.body, item.text, s.line - 1);
+    for (const Stmt* loop : loops) shared = shared || changes_in(loop->body, item.text, -1);
+    for (const ModuleNode& m : tree.modules)
+      if (&m != &here) shared = shared || changes_in(m.body, item.text, -1);
+    if (shared) return true;
+  }
+  return false;
 }
 
 }  // namespace ormel::translate

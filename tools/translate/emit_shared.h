@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/language.h"
 #include "tools/translate/syntax_tree.h"
 
 namespace ormel::translate {
@@ -63,6 +64,10 @@ inline constexpr int kStructureNotAllocated = 15;
 inline constexpr int kReleased = 21;
 }  // namespace run_errors
 
+// The warning of a search tree's creation that meets a value already in the tree.
+inline constexpr tesmir::Text3 kDuplicate{"Rencontre d'un double", "Meet of a double",
+                                          "لقاء مزدوج"};
+
 // The name of a construct the translator refuses, from its type string.
 std::string construct_of(std::string_view type);
 
@@ -81,5 +86,24 @@ void collect_calls(const std::vector<Stmt>& list, std::set<std::string>& out);
 
 // Modules that can call themselves, directly or through others.
 std::set<std::string> recursive_modules(const SyntaxTree& tree);
+
+// Whether the executer takes an argument of this type for the formal parameter: characters and
+// strings mix, NIL goes to lists, bidirectional lists and trees, other types must be equal.
+bool argument_fits(std::string_view arg, std::string_view formal);
+
+// A search tree of the executer holds a structure variable's own fields, not a copy: whether a
+// structure variable given to the creation `s` in `here` may change afterwards, which a
+// translation that copies cannot follow.
+bool tree_items_may_change(const SyntaxTree& tree, const ModuleNode& here, const Stmt& s);
+
+// The executer computes each operand that is not a name, a constant or a call into a temporary
+// of its own, left to right: a call further right cannot change it.
+bool computed_apart(const Expr& e);
+
+// Operands written in order, ends[i] the count of statements hoisted before the statement once
+// operand i is written (calls run there). The operands that a later operand's calls could
+// change, last first: each must be computed at ends[i] among the hoisted statements.
+std::vector<size_t> operands_to_settle(std::span<const Expr* const> operands,
+                                       std::span<const size_t> ends);
 
 }  // namespace ormel::translate

@@ -1,5 +1,6 @@
 #include "tools/translate/pascal_emitter.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -44,6 +45,16 @@ struct Scope {
   int next_temporary = 1;
 };
 
+// STRUCT(p, field) as the tree would hold it.
+Expr field_access(const Expr& p, int field) {
+  Expr access;
+  access.kind = ExprKind::Standard;
+  access.text = "STRUCT";
+  access.field = field;
+  access.args.push_back(p);
+  return access;
+}
+
 int total_of(const std::vector<int>& bounds) {
   int total = 1;
   for (int b : bounds) total *= b;
@@ -65,6 +76,8 @@ class Emitter {
   std::string initial_value(const std::string& type, int line);
   std::string type_definition(const TypeInfo& t);
   std::string type_routines(TypeInfo& t);
+  std::string search_tree_routines(const TypeInfo& t, const std::string& node,
+                                   const std::string& order);
   void use(Routine r) { routines_.insert(r); }
   std::string op_name(const std::string& type, const std::string& op, int line) {
     TypeInfo& t = info(type, line);
@@ -95,6 +108,11 @@ class Emitter {
     return x;
   }
   std::string converted(const Expr& e, const std::string& to, int line);
+  // `type` is the Ormel type of `text`, which a conversion may have changed from e's own.
+  std::string settled(const std::string& text, const Expr& e, const std::string& type, size_t at,
+                      int line);
+  void keep_order(std::vector<std::string>& texts, const std::vector<const Expr*>& operands,
+                  const std::vector<size_t>& ends, const std::vector<std::string>& types, int line);
   std::string literal(std::string_view bytes) const;
   std::string comparison(const Expr& e, int line);
   std::string standard(const Expr& e, int line);
@@ -305,6 +323,88 @@ std::string Emitter::type_definition(const TypeInfo& t) {
   return out;
 }
 
+// Creation of a search tree: the first value at the root, each later one inserted by its key
+// (the value, or a structure's first field), a double left out with a warning.
+std::string Emitter::search_tree_routines(const TypeInfo& t, const std::string& node,
+                                          const std::string& order) {
+  const std::string k = std::to_string(t.number);
+  const std::string& n = t.name;
+  const TypeInfo& item = types_.at(t.element);
+  const bool structure = item.shape == Shape::Structure;
+  const char letter = structure ? item.fields.front()[0] : t.element[0];
+  const bool keyed = letter == 'E' || letter == 'B' || letter == 'C' || letter == 'S';
+  const std::string head = "(var a: " + n + "; const valeurs: array of " + item.name + ");\n";
+  std::string out;
+  if (keyed) {
+    const std::string a = structure ? "a.Champ1" : "a";
+    const std::string b = structure ? "b.Champ1" : "b";
+    out += "function Comparer_cle_" + k + "(const a, b: " + item.name +
+           "): Longint;\nbegin\n  if " + a + " < " + b + " then Result := -1 else if " + a + " > " +
+           b + " then Result := 1 else Result := 0;\nend;\n\n";
+  }
+  const std::string warning = "      Flush(Output);\n      WriteLn(StdErr, " +
+                              pascal_string_literal(kDuplicate[language_]) +
+                              ");\n      Continue;\n";
+  // Values of another machine are not kept: the root is made without a value.
+  const bool first = keyed || structure;
+  if (t.shape == Shape::Tree) {
+    out += "procedure Creer_arb_" + k + head + "var\n  i, ordre: Longint;\n  c, p: " + n +
+           ";\nbegin\n  a := AllocMem(SizeOf(" + node + "));\n" +
+           (first ? "  if Length(valeurs) > 0 then a^.Info := valeurs[0];\n" : "");
+    if (keyed) {
+      out += "  for i := 1 to High(valeurs) do begin\n    c := a;\n    while True do begin\n";
+      out += "      ordre := Comparer_cle_" + k + "(valeurs[i], c^.Info);\n";
+      out += "      if ordre = 0 then Break;\n";
+      out += "      if ordre < 0 then begin\n        if c^.Fg = nil then Break;\n";
+      out += "        c := c^.Fg;\n      end else begin\n        if c^.Fd = nil then Break;\n";
+      out += "        c := c^.Fd;\n      end;\n    end;\n";
+      out += "    if ordre = 0 then begin\n" + warning + "    end;\n";
+      out += "    p := AllocMem(SizeOf(" + node + "));\n    p^.Info := valeurs[i];\n";
+      out += "    p^.Pere := c;\n    if ordre < 0 then c^.Fg := p else c^.Fd := p;\n  end;\n";
+    }
+    out += "end;\n\n";
+    return out;
+  }
+  // The order, bounded as the executer bounds it by its four slots.
+  int m = 0;
+  for (char d : order) m = std::min(m * 10 + (d - '0'), 1000);
+  m = std::clamp(m, 1, 4);
+  out += "procedure Creer_arm_" + k + head +
+         "var\n  i, j, cles, place, ordre: Longint;\n  doublon: Boolean;\n  c, dernier, p: " + n +
+         ";\nbegin\n  a := AllocMem(SizeOf(" + node + "));\n" +
+         (first ? "  if Length(valeurs) > 0 then begin\n    a^.Infor[1] := valeurs[0];\n"
+                  "    a^.Degre := 1;\n  end;\n"
+                : "");
+  if (keyed) {
+    out += "  for i := 1 to High(valeurs) do begin\n";
+    out += "    c := a;\n    dernier := a;\n    place := 1;\n    doublon := False;\n";
+    out += "    while c <> nil do begin\n";
+    out +=
+        "      if c^.Degre < 0 then cles := 0 else if c^.Degre > 3 then cles := 3 "
+        "else cles := c^.Degre;\n";
+    out += "      place := 1;\n      ordre := 1;\n      while place <= cles do begin\n";
+    out += "        ordre := Comparer_cle_" + k + "(c^.Infor[place], valeurs[i]);\n";
+    out += "        if ordre >= 0 then Break;\n        place := place + 1;\n      end;\n";
+    out +=
+        "      if (place <= cles) and (ordre = 0) then begin\n        doublon := True;\n"
+        "        Break;\n      end;\n";
+    out += "      dernier := c;\n      c := dernier^.Fils[place];\n    end;\n";
+    out += "    if doublon then begin\n" + warning + "    end;\n";
+    out += "    if dernier^.Degre < " + std::to_string(m - 1) + " then begin\n";
+    out +=
+        "      for j := dernier^.Degre downto place do dernier^.Infor[j + 1] := "
+        "dernier^.Infor[j];\n";
+    out +=
+        "      dernier^.Infor[place] := valeurs[i];\n      dernier^.Degre := dernier^.Degre "
+        "+ 1;\n";
+    out += "    end else begin\n      p := AllocMem(SizeOf(" + node + "));\n";
+    out += "      p^.Infor[1] := valeurs[i];\n      p^.Degre := 1;\n      p^.Pere := dernier;\n";
+    out += "      dernier^.Fils[place] := p;\n    end;\n  end;\n";
+  }
+  out += "end;\n\n";
+  return out;
+}
+
 // The routine that writes or reads one scalar of a type string.
 std::string scalar_routine(char letter, bool write) {
   const std::string suffix = letter == 'E'   ? "ent"
@@ -452,6 +552,7 @@ std::string Emitter::type_routines(TypeInfo& t) {
                ", ligne);\n  if p^.Libere then Erreur_execution(" + message(kReleased) +
                ", ligne);\n  Result := p;\nend;\n\n";
       }
+      if (has("Creer_arb") || has("Creer_arm")) out += search_tree_routines(t, cell_type, order);
       if (has("Creer_liste") || has("Creer_listebi")) {
         const std::string routine = t.shape == Shape::BiList ? "Creer_listebi_" : "Creer_liste_";
         out += "procedure " + routine + k + "(var l: " + n + "; const valeurs: array of " +
@@ -648,6 +749,24 @@ std::string Emitter::converted(const Expr& e, const std::string& to, int line) {
   return expr(e, line);
 }
 
+// A later operand's calls run before the statement: an earlier operand they may change is
+// computed before them, at `at` among the hoisted statements.
+std::string Emitter::settled(const std::string& text, const Expr& e, const std::string& type,
+                             size_t at, int line) {
+  if (!computed_apart(e)) return text;
+  const std::string t = temporary(type, line);
+  pre_.insert(pre_.begin() + static_cast<std::ptrdiff_t>(at), t + " := " + bare(text) + ";");
+  return t;
+}
+
+// Operands written in order, ends[i] the count of hoisted statements after operand i.
+void Emitter::keep_order(std::vector<std::string>& texts, const std::vector<const Expr*>& operands,
+                         const std::vector<size_t>& ends, const std::vector<std::string>& types,
+                         int line) {
+  for (size_t i : operands_to_settle(operands, ends))
+    texts[i] = settled(texts[i], *operands[i], types[i], ends[i], line);
+}
+
 std::string Emitter::expr(const Expr& e, int line) {
   switch (e.kind) {
     case ExprKind::Number:
@@ -681,13 +800,17 @@ std::string Emitter::expr(const Expr& e, int line) {
   const std::string& op = e.text;
   if (op == "ET" || op == "OU") {
     if (type_class(e.args[0].type) == 'B' && type_class(e.args[1].type) == 'B') {
-      const std::string a = truth_operand(e.args[0], line, false);
+      std::string a = truth_operand(e.args[0], line, false);
+      const size_t after_a = pre_.size();
       const std::string b = truth_operand(e.args[1], line, false);
+      if (pre_.size() > after_a) a = settled(a, e.args[0], "B", after_a, line);
       return "(" + a + (op == "ET" ? " and " : " or ") + b + ")";
     }
     // On integers the executer multiplies for ET and caps the sum at 1 for OU.
-    const std::string a = truth_operand(e.args[0], line, true);
+    std::string a = truth_operand(e.args[0], line, true);
+    const size_t after_a = pre_.size();
     const std::string b = truth_operand(e.args[1], line, true);
+    if (pre_.size() > after_a) a = settled(a, e.args[0], "E", after_a, line);
     std::string value;
     if (op == "ET") {
       value = "(" + a + " * " + b + ")";
@@ -699,12 +822,16 @@ std::string Emitter::expr(const Expr& e, int line) {
   }
   if (op == "+" || op == "-" || op == "*" || op == "/") {
     if (type_class(e.type) == 'S') {
-      const std::string a = converted(e.args[0], "S", line);
+      std::string a = converted(e.args[0], "S", line);
+      const size_t after_a = pre_.size();
       const std::string b = converted(e.args[1], "S", line);
+      if (pre_.size() > after_a) a = settled(a, e.args[0], "S", after_a, line);
       return "(" + a + " + " + b + ")";
     }
-    const std::string a = truth_operand(e.args[0], line, true);
+    std::string a = truth_operand(e.args[0], line, true);
+    const size_t after_a = pre_.size();
     const std::string b = truth_operand(e.args[1], line, true);
+    if (pre_.size() > after_a) a = settled(a, e.args[0], "E", after_a, line);
     const std::string ea = e.args[0].kind == ExprKind::Number ? e.args[0].text : a;
     const std::string eb = e.args[1].kind == ExprKind::Number ? e.args[1].text : b;
     if (op == "/") {
@@ -728,25 +855,33 @@ std::string Emitter::comparison(const Expr& e, int line) {
       const auto character = [&](const Expr& x) {
         return type_class(x.type) == 'C' ? expr(x, line) : pascal_char_literal(x.text[0]);
       };
-      const std::string x = character(a);
+      std::string x = character(a);
+      const size_t after_x = pre_.size();
       const std::string y = character(b);
+      if (pre_.size() > after_x) x = settled(x, a, "C", after_x, line);
       return "(" + x + " " + p_op + " " + y + ")";
     }
     use(Routine::Compare);
-    const std::string x = converted(a, "S", line);
+    std::string x = converted(a, "S", line);
+    const size_t after_x = pre_.size();
     const std::string y = converted(b, "S", line);
+    if (pre_.size() > after_x) x = settled(x, a, "S", after_x, line);
     return "(Comparer_ch(" + bare(x) + ", " + bare(y) + ") " + p_op + " 0)";
   }
   if (class_in(a.type, "EB") && class_in(b.type, "EB")) {
     const bool integer = type_class(a.type) != type_class(b.type) || type_class(a.type) == 'E';
-    const std::string x = integer ? truth_operand(a, line, true) : expr(a, line);
+    std::string x = integer ? truth_operand(a, line, true) : expr(a, line);
+    const size_t after_x = pre_.size();
     const std::string y = integer ? truth_operand(b, line, true) : expr(b, line);
+    if (pre_.size() > after_x) x = settled(x, a, integer ? "E" : a.type, after_x, line);
     const std::string ex = a.kind == ExprKind::Number ? a.text : x;
     const std::string ey = b.kind == ExprKind::Number ? b.text : y;
     return "(" + ex + " " + p_op + " " + ey + ")";
   }
-  const std::string x = expr(a, line);
+  std::string x = expr(a, line);
+  const size_t after_x = pre_.size();
   const std::string y = expr(b, line);
+  if (pre_.size() > after_x) x = settled(x, a, a.type, after_x, line);
   const Shape sa = a.kind == ExprKind::Nil ? Shape::Nil : shape(a.type, line);
   const Shape sb = b.kind == ExprKind::Nil ? Shape::Nil : shape(b.type, line);
   const auto pointer = [](Shape s, const std::string& type) {
@@ -763,7 +898,26 @@ std::string Emitter::comparison(const Expr& e, int line) {
 
 std::string Emitter::call(const std::string& callee, const std::vector<Expr>& args, int line) {
   const ModuleNode* m = find_module(callee);
-  if (m == nullptr || m->formals.size() != args.size()) throw Untranslatable{line, "APPEL"};
+  if (m == nullptr) throw Untranslatable{line, "APPEL"};
+  // A call the executer refuses when it comes to it: the arguments are computed, then the
+  // program stops with its error.
+  int refusal = m->formals.size() != args.size() ? kArgumentCount : 0;
+  for (size_t i = 0; i < args.size() && refusal == 0; ++i) {
+    const Variable* formal = find_variable(*m, m->formals[i]);
+    if (formal == nullptr || !argument_fits(args[i].type, formal->type)) refusal = kTypeMismatch;
+  }
+  if (refusal != 0) {
+    for (const Expr& a : args) {
+      std::set<std::string> callees;
+      collect_calls(a, callees);
+      if (callees.empty()) continue;
+      const std::string value = expr(a, line);
+      pre_.push_back(temporary(a.type, line) + " := " + bare(value) + ";");
+    }
+    use(Routine::RunError);
+    pre_.push_back("Erreur_execution(" + message(refusal) + ", " + std::to_string(line) + ");");
+    return m->is_function ? temporary(m->result_type, line) : std::string();
+  }
   std::string list;
   std::vector<std::string> after;  // a character and a string given to each other go back
   for (size_t i = 0; i < args.size(); ++i) {
@@ -830,7 +984,17 @@ std::string Emitter::object_pointer(const Expr& e, int line) {
 
 std::string Emitter::element_access(const Expr& array, const std::vector<Expr>& indexes, int line) {
   std::string args = object_pointer(array, line);
-  for (const Expr& i : indexes) args += ", " + bare(converted(i, "E", line));
+  std::vector<std::string> texts;
+  std::vector<const Expr*> operands;
+  std::vector<size_t> ends;
+  for (const Expr& i : indexes) {
+    texts.push_back(bare(converted(i, "E", line)));
+    operands.push_back(&i);
+    ends.push_back(pre_.size());
+  }
+  if (!texts.empty())
+    keep_order(texts, operands, ends, std::vector<std::string>(texts.size(), "E"), line);
+  for (const std::string& i : texts) args += ", " + bare(i);
   return op_name(array.type, "Element", line) + "(" + args + ", " + std::to_string(line) + ")^";
 }
 
@@ -856,10 +1020,20 @@ std::string Emitter::standard(const Expr& e, int line) {
   std::vector<std::string> args;
   const bool plain = k != "ELEMENT" && k != "STRUCT";
   const bool text_argument = k == "LONGCHAINE" || k == "CARACT";
-  for (size_t i = 0; i < e.args.size() && plain; ++i)
-    args.push_back(bare(i == 0 && text_argument             ? converted(e.args[i], "S", line)
-                        : type_class(e.args[i].type) == 'B' ? converted(e.args[i], "E", line)
-                                                            : expr(e.args[i], line)));
+  if (plain) {
+    std::vector<const Expr*> operands;
+    std::vector<size_t> ends;
+    std::vector<std::string> types;
+    for (size_t i = 0; i < e.args.size(); ++i) {
+      const Expr& a = e.args[i];
+      types.push_back(i == 0 && text_argument ? "S" : type_class(a.type) == 'B' ? "E" : a.type);
+      args.push_back(
+          bare(types.back() != a.type ? converted(a, types.back(), line) : expr(a, line)));
+      operands.push_back(&a);
+      ends.push_back(pre_.size());
+    }
+    if (!args.empty()) keep_order(args, operands, ends, types, line);
+  }
   const auto arg = [&](size_t i) { return args.at(i); };
   if (k == "MOD") {
     use(Routine::Modulo);
@@ -1040,7 +1214,13 @@ void Emitter::for_statement(const Stmt& s, int depth) {
 void Emitter::write_statement(const Stmt& s, int depth) {
   const int line = s.line;
   std::vector<std::string> calls;
+  std::vector<const Expr*> scalars;  // the operand of each call that writes a scalar value
+  std::vector<size_t> ends;
+  std::vector<std::string> types;
   for (const Expr& e : s.exprs) {
+    scalars.push_back(nullptr);
+    ends.push_back(pre_.size());
+    types.push_back(e.type);
     if (e.kind == ExprKind::Number || e.kind == ExprKind::String || e.kind == ExprKind::Bool) {
       use(Routine::WriteConstant);
       calls.push_back("Ecrire_cst(" + literal(e.text) + ");");
@@ -1051,13 +1231,20 @@ void Emitter::write_statement(const Stmt& s, int depth) {
       const std::string op = t.shape == Shape::Array ? "Ecrire_tab" : "Ecrire_struct";
       calls.push_back(op_name(e.type, op, line) + "(" + object_pointer(e, line) + ", " +
                       std::to_string(line) + ");");
+      ends.back() = pre_.size();
       continue;
     }
     const char letter = type_class(e.type);
     if (!class_in(e.type, "EBCS")) throw Untranslatable{line, "ECRIRE"};
     use(scalar_routine_id(letter, true));
-    calls.push_back(scalar_routine(letter, true) + "(" + bare(expr(e, line)) + ");");
+    calls.push_back(bare(expr(e, line)));
+    scalars.back() = &e;
+    ends.back() = pre_.size();
   }
+  if (!calls.empty()) keep_order(calls, scalars, ends, types, line);
+  for (size_t i = 0; i < calls.size(); ++i)
+    if (scalars[i] != nullptr)
+      calls[i] = scalar_routine(type_class(scalars[i]->type), true) + "(" + bare(calls[i]) + ");";
   use(Routine::WriteEnd);
   flush_pre(depth);
   for (const std::string& c : calls) line_out(depth, c);
@@ -1138,44 +1325,79 @@ void Emitter::machine(const Stmt& s, int depth) {
     const std::string target = element_access(p, {s.exprs.begin() + 2, s.exprs.end()}, line);
     text = target + " := " + value(1, element);
   } else if (k == "CREER_LISTE" || k == "CREER_LISTEBI" || k == "CREER_PILE" || k == "CREER_FILE" ||
-             k == "INIT_TAB" || k == "INIT_VECT") {
+             k == "INIT_TAB" || k == "INIT_VECT" || k == "CREER_ARB" || k == "CREER_ARM") {
     const std::string op = k == "CREER_LISTE"     ? "Creer_liste"
                            : k == "CREER_LISTEBI" ? "Creer_listebi"
                            : k == "CREER_PILE"    ? "Creer_pile"
                            : k == "CREER_FILE"    ? "Creer_file"
+                           : k == "CREER_ARB"     ? "Creer_arb"
+                           : k == "CREER_ARM"     ? "Creer_arm"
                                                   : "Init_tab";
     const bool array = op == "Init_tab";
     if (array && type_class(t) != 'T' && type_class(t) != 'V') throw Untranslatable{line, k};
     if (!array && shape(t, line) == Shape::Array) throw Untranslatable{line, k};
+    if ((op == "Creer_arb" && type_class(t) != 'A') || (op == "Creer_arm" && type_class(t) != 'M'))
+      throw Untranslatable{line, k};
+    if (tree_items_may_change(tree_, *scope_->module, s)) throw Untranslatable{line, k};
     const std::string target = array ? object_pointer(p, line) : address();
+    std::vector<std::string> texts;
+    std::vector<const Expr*> operands;
+    std::vector<size_t> ends;
+    for (size_t i = 1; i < s.exprs.size(); ++i) {
+      texts.push_back(value(i, element));
+      operands.push_back(&s.exprs[i]);
+      ends.push_back(pre_.size());
+    }
+    if (!texts.empty())
+      keep_order(texts, operands, ends, std::vector<std::string>(texts.size(), element), line);
     std::string values;
-    for (size_t i = 1; i < s.exprs.size(); ++i) values += (i == 1 ? "" : ", ") + value(i, element);
+    for (const std::string& v : texts) values += (values.empty() ? "" : ", ") + bare(v);
     text =
         op_name(t, op, line) + "(" + target + ", [" + values + "]" + (array ? ", " + l : "") + ")";
-  } else if (k == "INIT_STRUCT" || k == "AFF_STRUCT") {
+  } else if (k == "INIT_STRUCT") {
     if (p.kind != ExprKind::Variable) throw Untranslatable{line, k};
     const std::vector<std::string_view> fields = structure_fields(t);
-    std::vector<std::string> assignments;
-    const size_t first = k == "AFF_STRUCT" ? static_cast<size_t>(s.field) : 1;
-    const size_t last = k == "AFF_STRUCT" ? first : std::min(s.exprs.size() - 1, fields.size());
-    for (size_t f = first; f <= last; ++f) {
-      if (f < 1 || f > fields.size()) throw Untranslatable{line, k};
-      const std::string field_type(fields[f - 1]);
-      if (k == "INIT_STRUCT" && class_in(field_type, "TV")) throw Untranslatable{line, k};
-      Expr access;
-      access.kind = ExprKind::Standard;
-      access.text = "STRUCT";
-      access.field = static_cast<int>(f);
-      access.args.push_back(p);
-      const std::string v = value(k == "AFF_STRUCT" ? 1 : f, field_type);
-      assignments.push_back(lvalue(access, line) + " := " + v + ";");
+    std::vector<std::string> targets, texts, types;
+    std::vector<const Expr*> operands;
+    std::vector<size_t> ends;
+    const auto assign = [&](const std::string& target, size_t i, const std::string& type) {
+      targets.push_back(target);
+      texts.push_back(value(i, type));
+      types.push_back(type);
+      operands.push_back(&s.exprs[i]);
+      ends.push_back(pre_.size());
+    };
+    // A vector field takes a whole vector, or one value for each of its elements in turn.
+    size_t next = 1;
+    for (size_t f = 0; f < fields.size() && next < s.exprs.size(); ++f) {
+      const std::string field_type(fields[f]);
+      const std::string target = lvalue(field_access(p, static_cast<int>(f + 1)), line);
+      if (!class_in(field_type, "TV") || class_in(s.exprs[next].type, "TV")) {
+        if (class_in(field_type, "TV") && is_dynamic(field_type)) throw Untranslatable{line, k};
+        assign(target, next++, field_type);
+        continue;
+      }
+      const TypeInfo& vector = info(field_type, line);
+      if (vector.dynamic) throw Untranslatable{line, k};
+      const std::string element_of_field = vector.element;
+      const int count = total_of(vector.bounds);
+      for (int i = 0; i < count && next < s.exprs.size(); ++i)
+        assign(target + ".Elements[" + std::to_string(i) + "]", next++, element_of_field);
     }
+    if (!texts.empty()) keep_order(texts, operands, ends, types, line);
     flush_pre(depth);
-    if (k == "INIT_STRUCT")
-      line_out(depth, std::string(info(t, line).dynamic ? pascal_texts::kDynamicStructureInit
-                                                        : pascal_texts::kStructureInit));
-    for (const std::string& a : assignments) line_out(depth, a);
+    line_out(depth, std::string(info(t, line).dynamic ? pascal_texts::kDynamicStructureInit
+                                                      : pascal_texts::kStructureInit));
+    for (size_t i = 0; i < texts.size(); ++i)
+      line_out(depth, targets[i] + " := " + bare(texts[i]) + ";");
     return;
+  } else if (k == "AFF_STRUCT") {
+    if (p.kind != ExprKind::Variable) throw Untranslatable{line, k};
+    const std::vector<std::string_view> fields = structure_fields(t);
+    if (s.field < 1 || static_cast<size_t>(s.field) > fields.size()) throw Untranslatable{line, k};
+    const std::string field_type(fields[static_cast<size_t>(s.field) - 1]);
+    const std::string target = lvalue(field_access(p, s.field), line);
+    text = target + " := " + value(1, field_type);
   } else {
     throw Untranslatable{line, k};
   }
