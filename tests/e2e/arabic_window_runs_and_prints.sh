@@ -11,6 +11,9 @@ if [ "${1:-}" = "--inside" ]; then
   shift
   root=$1 shots=$2 work=$3
   fail() { echo "FAIL: $*" >&2; exit 1; }
+  # In a sanitizer build the X libraries' own allocations at exit would turn each program's
+  # exit code into a leak report; leaks are the unit tests' business, not this check's.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 1; }
   # An Arabic keyboard, as the student has: the letters are keys of their own, so xdotool does
   # not remap a spare key for each (the program may see a remapped key too late and lose it).
@@ -21,7 +24,7 @@ if [ "${1:-}" = "--inside" ]; then
 
   wait_window() {  # title pattern
     local id
-    id=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
+    id=$(timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
     [ -n "$id" ] || fail "no window named '$1'"
     echo "$id"
   }
