@@ -44,22 +44,23 @@ NAMES_TITLE = help_impl_c.NAMES_TITLE
 NAMES = (
     "Les noms de l'algorithme sont écrits en minuscules (<code>SOMME</code> devient "
     "<code>somme</code>). Un nom réservé en Free Pascal (<code>begin</code>, <code>result</code>, "
-    "<code>writeln</code>, ...) ou déjà pris dans sa portée reçoit le suffixe <code>_v</code> ; "
-    "un nom qui finit par « _ » et des chiffres reçoit <code>_V</code>. Dans une fonction, son "
+    "<code>writeln</code>, ...), déjà pris dans sa portée, ou qui finit par « _ » et des chiffres "
+    "reçoit le suffixe <code>_v</code> (<code>X_1</code> devient <code>x_1_v</code>). Dans une fonction, son "
     "résultat s'appelle <code>Result</code>. Les noms produits par le traducteur commencent par "
     "une majuscule : <code>Tmp_1</code>, <code>Tmp_2</code>... (les temporaires), les types "
     "numérotés <code>Tableau_1</code>, <code>Liste_2</code>... et les routines.",
     "The algorithm's names are written in lower case (<code>SOMME</code> becomes "
     "<code>somme</code>). A name that is reserved in Free Pascal (<code>begin</code>, "
-    "<code>result</code>, <code>writeln</code>, ...) or already taken in its scope gets the "
-    "suffix <code>_v</code>; a name that ends in \"_\" and digits gets <code>_V</code>. Inside a "
+    "<code>result</code>, <code>writeln</code>, ...), already taken in its scope, or that ends in "
+    "\"_\" and digits gets the suffix <code>_v</code> (<code>X_1</code> becomes "
+    "<code>x_1_v</code>). Inside a "
     "function, its result is called <code>Result</code>. Names the translator makes begin with "
     "a capital letter: <code>Tmp_1</code>, <code>Tmp_2</code>... (temporaries), the numbered "
     "types <code>Tableau_1</code>, <code>Liste_2</code>... and the routines.",
     "تكتب أسماء الخوارزمية بالحروف الصغيرة (<code>SOMME</code> تصبح <code>somme</code>). الاسم "
     "المحجوز في Free Pascal (<code>begin</code>، <code>result</code>، <code>writeln</code>، ...) "
-    "أو المأخوذ في مجاله يضاف إليه <code>_v</code> ؛ والاسم الذي ينتهي بـ « _ » وأرقام يضاف إليه "
-    "<code>_V</code>. داخل الدالة تسمى نتيجتها <code>Result</code>. الأسماء التي يصنعها المترجم "
+    "أو المأخوذ في مجاله أو الذي ينتهي بـ « _ » وأرقام يضاف إليه <code>_v</code> "
+    "(<code>X_1</code> تصبح <code>x_1_v</code>). داخل الدالة تسمى نتيجتها <code>Result</code>. الأسماء التي يصنعها المترجم "
     "تبدأ بحرف كبير : <code>Tmp_1</code>، <code>Tmp_2</code>... (المؤقتات)، الأنواع المرقمة "
     "<code>Tableau_1</code>، <code>Liste_2</code>... والروتينات.",
 )
@@ -196,12 +197,12 @@ MACHINES = (
 
 ROUTINES_TITLE = help_impl_c.ROUTINES_TITLE
 ROUTINES_INTRO = (
-    "Le programme n'utilise que l'unité <code>System</code> de Free Pascal. Les routines "
-    "suivantes sont écrites en tête quand il en a besoin.",
-    "The program uses only Free Pascal's <code>System</code> unit. The following routines are "
-    "written at its top when it needs them.",
-    "لا يستعمل البرنامج إلا الوحدة <code>System</code> لـ Free Pascal. وتكتب الروتينات التالية "
-    "في أوله عند الحاجة.",
+    "Le programme n'a pas de clause <code>uses</code> : il n'utilise que ce que Free Pascal "
+    "fournit d'office. Les routines suivantes sont écrites en tête quand il en a besoin.",
+    "The program has no <code>uses</code> clause: it uses only what Free Pascal always "
+    "provides. The following routines are written at its top when it needs them.",
+    "ليس في البرنامج عبارة <code>uses</code> : لا يستعمل إلا ما يوفره Free Pascal دائما. "
+    "وتكتب الروتينات التالية في أوله عند الحاجة.",
 )
 ROUTINE_HEAD = help_impl_c.ROUTINE_HEAD
 _C_ROLES = dict(help_impl_c.ROUTINES)
