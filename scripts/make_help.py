@@ -216,8 +216,6 @@ def main():
         p = page_path("keywords", lang)
         page(p, lang, txt.NAV[2][1][i], keywords_page(lang))
         for fam, (titles, bodies) in txt.PAGES.items():
-            if fam in ("c", "pascal"):
-                continue
             p = page_path(fam, lang)
             body = bodies[i]
             for name in ("ormel", "general", "keywords", "errors", "tesmir", "pascal", "c"):
