@@ -290,11 +290,13 @@ def render(page, lang, i, fill, sample_html, keyword_rows):
     out += "".join(f"<tr><td>{fill(ormel, lang)}</td><td>{name(forms[i])}</td></tr>\n"
                    for ormel, forms in page.TYPES)
     out += "</table>\n"
-    out += f'<h2 id="statements">{page.STATEMENTS_TITLE[i]}</h2>\n{fill(page.STATEMENTS[i], lang)}\n'
+    out += (f'<h2 id="statements">{page.STATEMENTS_TITLE[i]}</h2>\n'
+            f"{fill(page.STATEMENTS[i], lang)}\n")
     out += (f'<h2 id="machines">{page.MACHINES_TITLE[i]}</h2>\n'
             f"<p>{fill(name(page.MACHINES[i]), lang)}</p>\n")
     out += (f'<h2 id="routines">{page.ROUTINES_TITLE[i]}</h2>\n<p>{page.ROUTINES_INTRO[i]}</p>\n'
-            f"<table>\n<tr><th>{page.ROUTINE_HEAD[i][0]}</th><th>{page.ROUTINE_HEAD[i][1]}</th></tr>\n")
+            f"<table>\n<tr><th>{page.ROUTINE_HEAD[i][0]}</th>"
+            f"<th>{page.ROUTINE_HEAD[i][1]}</th></tr>\n")
     out += "".join(f"<tr><td><code>{name(routine)}</code></td><td>{fill(role[i], lang)}</td>"
                    "</tr>\n" for routine, role in page.ROUTINES)
     out += "</table>\n"
