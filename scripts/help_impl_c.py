@@ -3,8 +3,10 @@
 Routine names are written as the translator writes them (French); the English and Arabic pages
 show them as the editor's English rewriting leaves them.
 """
+import sys
 
 TITLE = ("Traduction en C", "Translation to C", "الترجمة إلى C")
+TARGET = "C"
 
 INTRO = (
     "Le bouton « Vers C » vérifie l'algorithme avec le compilateur puis le traduit en un "
@@ -275,26 +277,38 @@ def english_routine_names(text, keyword_rows):
     return text.replace("Aff_struct", "Ass_struct").replace("Champ", "Field")
 
 
-def body(lang, i, fill, sample_html, keyword_rows):
-    """The page body in the language of index i (0 French, 1 English, 2 Arabic)."""
+def render(page, lang, i, fill, sample_html, keyword_rows):
+    """The body of a translation page (this one or another module with the same tables) in the
+    language of index i (0 French, 1 English, 2 Arabic)."""
     def name(text):
         return text if i == 0 else english_routine_names(text, keyword_rows)
 
-    out = f"<p>{INTRO[i]}</p>\n"
-    out += f'<h2 id="names">{NAMES_TITLE[i]}</h2>\n<p>{name(NAMES[i])}</p>\n'
-    out += f'<h2 id="types">{TYPES_TITLE[i]}</h2>\n<table>\n<tr><th>Ormel</th><th>C</th></tr>\n'
+    out = f"<p>{page.INTRO[i]}</p>\n"
+    out += f'<h2 id="names">{page.NAMES_TITLE[i]}</h2>\n<p>{name(page.NAMES[i])}</p>\n'
+    out += (f'<h2 id="types">{page.TYPES_TITLE[i]}</h2>\n<table>\n'
+            f"<tr><th>Ormel</th><th>{page.TARGET}</th></tr>\n")
     out += "".join(f"<tr><td>{fill(ormel, lang)}</td><td>{name(forms[i])}</td></tr>\n"
-                   for ormel, forms in TYPES)
+                   for ormel, forms in page.TYPES)
     out += "</table>\n"
-    out += f'<h2 id="statements">{STATEMENTS_TITLE[i]}</h2>\n{fill(STATEMENTS[i], lang)}\n'
-    out += f'<h2 id="machines">{MACHINES_TITLE[i]}</h2>\n<p>{fill(name(MACHINES[i]), lang)}</p>\n'
-    out += (f'<h2 id="routines">{ROUTINES_TITLE[i]}</h2>\n<p>{ROUTINES_INTRO[i]}</p>\n'
-            f"<table>\n<tr><th>{ROUTINE_HEAD[i][0]}</th><th>{ROUTINE_HEAD[i][1]}</th></tr>\n")
+    out += (f'<h2 id="statements">{page.STATEMENTS_TITLE[i]}</h2>\n'
+            f"{fill(page.STATEMENTS[i], lang)}\n")
+    out += (f'<h2 id="machines">{page.MACHINES_TITLE[i]}</h2>\n'
+            f"<p>{fill(name(page.MACHINES[i]), lang)}</p>\n")
+    out += (f'<h2 id="routines">{page.ROUTINES_TITLE[i]}</h2>\n<p>{page.ROUTINES_INTRO[i]}</p>\n'
+            f"<table>\n<tr><th>{page.ROUTINE_HEAD[i][0]}</th>"
+            f"<th>{page.ROUTINE_HEAD[i][1]}</th></tr>\n")
     out += "".join(f"<tr><td><code>{name(routine)}</code></td><td>{fill(role[i], lang)}</td>"
-                   "</tr>\n" for routine, role in ROUTINES)
+                   "</tr>\n" for routine, role in page.ROUTINES)
     out += "</table>\n"
-    out += f'<h2 id="contract">{CONTRACT_TITLE[i]}</h2>\n<p>{fill(CONTRACT[i], lang)}</p>\n'
-    out += f'<h2 id="examples">{EXAMPLES_TITLE[i]}</h2>\n<p>{fill(EXAMPLES_INTRO[i], lang)}</p>\n'
-    for sample in SAMPLES:
+    out += (f'<h2 id="contract">{page.CONTRACT_TITLE[i]}</h2>\n'
+            f"<p>{fill(page.CONTRACT[i], lang)}</p>\n")
+    out += (f'<h2 id="examples">{page.EXAMPLES_TITLE[i]}</h2>\n'
+            f"<p>{fill(page.EXAMPLES_INTRO[i], lang)}</p>\n")
+    for sample in page.SAMPLES:
         out += sample_html(sample, lang)
     return out
+
+
+def body(lang, i, fill, sample_html, keyword_rows):
+    """The page body in the language of index i (0 French, 1 English, 2 Arabic)."""
+    return render(sys.modules[__name__], lang, i, fill, sample_html, keyword_rows)

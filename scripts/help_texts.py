@@ -255,76 +255,9 @@ F9.</p>""",
 <p>للبدء: افتح مثال مرحبا ونفذه ثم حاكه وتابعه بـ F9.</p>""",
 )
 
-# Construct -> Pascal, C. The first column is named in each language.
-MAPPING = [
-    (("Déclarations SOIT", "LET declarations", "تصريحات ليكن"), "var", "declarations"),
-    (("ENTIER, BOOLEEN, CAR, CHAINE", "INTEGER, BOOLEAN, CHAR, STRING", "صحيح، منطيقي، محرف، سلسلة"),
-     "integer, boolean, char, string", "int, bool, char, char[256]"),
-    (("SI ... SINON ... FSI", "IF ... ELSE ... ENDIF", "إذا ... وإلا"), "if ... then ... else", "if (...) {...} else {...}"),
-    (("TANTQUE ... FTQ", "WHILE ... ENDWHILE", "مادام"), "while ... do begin ... end", "while (...) {...}"),
-    (("POUR I := a, b, p", "FOR I := a, b, s", "لكل"), "loop on I", "for loop on I"),
-    (("LIRE, ECRIRE", "READ, WRITE", "اقرأ، اكتب"), "readln, writeln", "scanf, printf"),
-    (("ACTION", "ACTION", "إجراء"), "procedure (var parameters)", "void function (pointer parameters)"),
-    (("FONCTION", "FUNCTION", "دالة"), "function", "function returning a value"),
-    (("VECTEUR, TABLEAU", "ARRAY", "جدول"), "array[1..n] of", "array"),
-    (("STRUCTURE", "STRUCTURE", "بنية"), "record", "struct"),
-    (("LISTE, LISTEBI", "LIST, BILIST", "قائمة"), "pointer to record (value, next[, previous]) and the "
-     "machine's procedures", "pointer to struct and the machine's functions"),
-    (("PILE, FILE", "STACK, QUEUE", "كومة، صف"), "linked implementation with the machine's procedures",
-     "linked implementation with the machine's functions"),
-    (("ARB, ARM", "BST, MST", "شجرة"), "pointer to node record and the machine's procedures",
-     "pointer to node struct and the machine's functions"),
-    (("FICHIER", "FILE", "ملف"), "typed file of blocks and its header", "binary file (FILE *)"),
-]
-
-IMPL_INTRO = {
-    "pascal": (
-        "Le bouton « Vers PASCAL » traduit l'algorithme (vérifié d'abord par le compilateur) en un "
-        "programme Pascal complet : chaque machine abstraite utilisée y est écrite comme un "
-        "ensemble de procédures et de fonctions portant les noms des opérations Ormel. Les noms "
-        "arabes sont d'abord remplacés par des noms latins (fenêtre de renommage).",
-        "The \"To PASCAL\" button translates the algorithm (checked first by the compiler) into a "
-        "complete Pascal program: every abstract machine used is written as a set of procedures "
-        "and functions named after the Ormel operations. Arabic names are first replaced by Latin "
-        "names (renaming window).",
-        "يترجم زر نحو باسكال الخوارزمية (بعد أن يتحقق منها المترجم) إلى برنامج باسكال كامل تكتب "
-        "فيه كل آلة مجردة مستعملة كمجموعة إجراءات ودوال تحمل أسماء عمليات أورمل."),
-    "c": (
-        "Le bouton « Vers C » traduit l'algorithme (vérifié d'abord par le compilateur) en un "
-        "programme C complet : chaque machine abstraite utilisée y est écrite comme un ensemble "
-        "de fonctions portant les noms des opérations Ormel ; les paramètres des actions passent "
-        "par adresse. Les noms arabes sont d'abord remplacés par des noms latins.",
-        "The \"To C\" button translates the algorithm (checked first by the compiler) into a "
-        "complete C program: every abstract machine used is written as a set of functions named "
-        "after the Ormel operations; action parameters are passed by address. Arabic names are "
-        "first replaced by Latin names.",
-        "يترجم زر نحو C الخوارزمية (بعد أن يتحقق منها المترجم) إلى برنامج C كامل تكتب فيه كل آلة "
-        "مجردة كمجموعة دوال تحمل أسماء عمليات أورمل، وتمرر وسائط الإجراءات بالعنوان."),
-}
-
-IMPL_HEAD = (("Ormel", "Pascal", "C"),)
-
-
-def impl_body(target):
-    bodies = []
-    for i in range(3):
-        col = 1 if target == "pascal" else 2
-        rows = "".join(f"<tr><td><code>{m[0][i]}</code></td><td><code>{m[col]}</code></td></tr>\n"
-                       for m in MAPPING)
-        head = "Pascal" if target == "pascal" else "C"
-        more = ('<p><a href="{LINK:ormel}">Ormel</a> | <a href="{LINK:general}">' +
-                NAV[0][1][i] + "</a></p>")
-        bodies.append(f"<p>{IMPL_INTRO[target][i]}</p>\n<table>\n<tr><th>Ormel</th><th>{head}"
-                      f"</th></tr>\n{rows}</table>\n{more}")
-    return tuple(bodies)
-
-
 PAGES = {
     "general": (NAV[0][1], GENERAL),
     "tesmir": (("Tesmir : présentation", "Tesmir: presentation", "تسمير: تقديم"), TESMIR),
-    "pascal": (("Traduction en Pascal", "Translation to Pascal", "الترجمة إلى باسكال"),
-               impl_body("pascal")),
-    "c": (("Traduction en C", "Translation to C", "الترجمة إلى C"), impl_body("c")),
 }
 
 STYLE = """/* One style sheet for every help page. */

@@ -17,6 +17,7 @@ import tempfile
 
 import help_causes
 import help_impl_c
+import help_impl_pascal
 import help_reference as ref
 import help_sources
 import help_texts as txt
@@ -215,16 +216,15 @@ def main():
         p = page_path("keywords", lang)
         page(p, lang, txt.NAV[2][1][i], keywords_page(lang))
         for fam, (titles, bodies) in txt.PAGES.items():
-            if fam == "c":
-                continue
             p = page_path(fam, lang)
             body = bodies[i]
             for name in ("ormel", "general", "keywords", "errors", "tesmir", "pascal", "c"):
                 body = body.replace("{LINK:" + name + "}", link(p, name, lang))
             page(p, lang, titles[i], fill(body, lang))
-        p = page_path("c", lang)
-        page(p, lang, help_impl_c.TITLE[i],
-             help_impl_c.body(lang, i, fill, sample_html, help_sources.keyword_rows()))
+        for fam, module in (("c", help_impl_c), ("pascal", help_impl_pascal)):
+            p = page_path(fam, lang)
+            page(p, lang, module.TITLE[i],
+                 module.body(lang, i, fill, sample_html, help_sources.keyword_rows()))
 
 
 if __name__ == "__main__":
