@@ -79,8 +79,9 @@ ALGORITHM
     xdotool key --clearmodifiers Return
     sleep 0.3
     xdotool search --onlyvisible --name "^شاشة التشغيل$" >/dev/null 2>&1 || break
-    xdotool windowactivate --sync "$screen" 2>/dev/null
-    xdotool key --clearmodifiers alt+F4
+    # Only when the screen took the focus: alt+F4 would otherwise close the editor.
+    xdotool windowactivate --sync "$screen" 2>/dev/null &&
+      xdotool key --clearmodifiers alt+F4
     sleep 0.5
   done
   results=$(cat "$root/Qv_Tmp/Resultats.vqd" 2>/dev/null)
