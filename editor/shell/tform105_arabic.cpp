@@ -30,10 +30,10 @@
 #include "editor/shell/rich_text_area.h"
 #include "editor/shell/rich_text_editing_area.h"
 #include "editor/shell/right_to_left_label.h"
-#include "editor/shell/translation_command.h"
 #include "editor/shell/tform105_arabic_texts.h"
 #include "editor/shell/tool_commands.h"
 #include "editor/shell/toolbar_icons.h"
+#include "editor/shell/translation_command.h"
 
 namespace tesmir::editor {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "editor/conversion/english_names.h"
-#include "editor/shell/file_window.h"
 #include "editor/shell/editor_context.h"
 #include "editor/shell/editor_services.h"
+#include "editor/shell/file_window.h"
 #include "editor/shell/run_commands.h"
 #include "editor/shell/small_dialogs.h"
 
