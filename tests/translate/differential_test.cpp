@@ -12,75 +12,13 @@
 #include <set>
 
 #include "editor/conversion/english_names.h"
+#include "tests/translate/corpus_cases.h"
 #include "tests/translate/process_runner.h"
 
 namespace translate_test {
 namespace {
 
 constexpr auto kC = tesmir::conversion::TargetLanguage::C;
-
-const fs::path kTestData(TESMIR_TEST_DATA);
-
-struct Case {
-  std::string name;  // relative name, e.g. "golden/machines/list_fr"
-  fs::path dir;
-  std::string language;
-};
-
-void PrintTo(const Case& c, std::ostream* out) {
-  *out << c.name << " " << c.language;
-}
-
-std::vector<Case> all_cases() {
-  std::vector<Case> cases;
-  for (const auto& [label, root] :
-       {std::pair<std::string, fs::path>{"golden", kTestData / "golden"},
-        {"cases", kTestData / "translate" / "cases"}}) {
-    if (!fs::exists(root)) continue;
-    std::vector<fs::path> dirs;
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-      if (entry.is_regular_file() && entry.path().filename() == "algo.alg")
-        dirs.push_back(entry.path().parent_path());
-    std::sort(dirs.begin(), dirs.end());
-    for (const fs::path& d : dirs)
-      for (const char* language : {"Fr", "An", "Ar"})
-        cases.push_back({label + "/" + fs::relative(d, root).string(), d, language});
-  }
-  return cases;
-}
-
-// "case construct" lines: constructs the translator refuses for now.
-std::map<std::string, std::string> refused_table() {
-  std::map<std::string, std::string> table;
-  std::istringstream in(slurp(kTestData / "translate" / "refused.txt"));
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const size_t blank = line.find(' ');
-    table[line.substr(0, blank)] = blank == std::string::npos ? "" : line.substr(blank + 1);
-  }
-  return table;
-}
-
-void prepare(const Case& c, const fs::path& work) {
-  fs::create_directories(work);
-  fs::copy_file(c.dir / "algo.alg", work / "F_A_X", fs::copy_options::overwrite_existing);
-  if (fs::exists(c.dir / "files"))
-    fs::copy(c.dir / "files", work,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
-
-std::string first_line(const std::string& text) {
-  return text.substr(0, text.find('\r'));
-}
-
-// The executer's messages that the translated program does not reproduce: the value that was
-// never given (outside the contract), a type mismatch, memory and interruption.
-bool message_outside_contract(const std::string& message) {
-  for (const char* part : {"( Abscence", "( Absence", "غياب", "concordance", "mismatch", "توافق",
-                           "mémoire", "memory space", "ذاكرة", "interrompue", "interrupted"})
-    if (message.find(part) != std::string::npos) return true;
-  return false;
-}
 
 class Differential : public ::testing::TestWithParam<Case> {};
 
@@ -117,7 +55,7 @@ TEST_P(Differential, TranslatedProgramMatchesTheExecuter) {
       translate_dir, {TESMIR_QV_VERS_C, (translate_dir / "F_A_X").string(), c.language}, {});
   ASSERT_EQ(translator.exit_code, 0) << translator.err;
   const std::string translation = slurp(translate_dir / "f_erreur.txt");
-  const auto refused = refused_table();
+  const auto refused = refused_table("refused.txt");
 
   if (verdict.rfind("2 ", 0) == 0) {
     EXPECT_EQ(translation, verdict) << "a compilation error gives the executer's verdict";
