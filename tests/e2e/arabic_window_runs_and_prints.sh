@@ -97,7 +97,11 @@ ALGORITHM
   shot arabic_results_window
   xdotool windowactivate --sync "$results_window" 2>/dev/null
   xdotool key --clearmodifiers alt+F4
-  sleep 0.5
+  # Ctrl+P must reach the editor, not a results window still closing.
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^بيانات / نتائج$" >/dev/null 2>&1 || break
+    sleep 0.2
+  done
 
   # Print: the print dialog's own printer writes a PDF file into the home folder.
   xdotool windowactivate --sync "$win" 2>/dev/null
