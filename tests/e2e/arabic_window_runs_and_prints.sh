@@ -104,8 +104,12 @@ ALGORITHM
   done
 
   # Print: the print dialog's own printer writes a PDF file into the home folder.
-  xdotool windowactivate --sync "$win" 2>/dev/null
-  xdotool key --clearmodifiers ctrl+p
+  # Ctrl+P again if the editor had not taken the focus back yet.
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$win" 2>/dev/null
+    xdotool key --clearmodifiers ctrl+p
+    timeout 20 xdotool search --sync --onlyvisible --name "^Print" >/dev/null 2>&1 && break
+  done
   wait_window "^Print" >/dev/null
   shot arabic_print_dialog
   xdotool key Return
