@@ -12,6 +12,8 @@ namespace ormel {
 namespace {
 constexpr std::size_t kSlotsPerSlab = 4096;
 constexpr std::size_t kChunkCells = 1 << 14;
+// The first chunk is small: a short run then zeroes (and faults in) two pages, not 32.
+constexpr std::size_t kFirstChunkCells = 1 << 10;
 }  // namespace
 
 std::string temporary_name(int object_index, bool arabic) {
@@ -216,8 +218,8 @@ Cell* Memory::push_zone_slow(std::size_t size) {
   reserve(size * sizeof(Cell) + kZoneOverhead);
   try {
     if (chunks_.empty()) {
-      chunks_.push_back(
-          {std::make_unique<Cell[]>(std::max(size, kChunkCells)), std::max(size, kChunkCells), 0});
+      chunks_.push_back({std::make_unique<Cell[]>(std::max(size, kFirstChunkCells)),
+                         std::max(size, kFirstChunkCells), 0});
       chunk_ = 0;
     }
     Chunk* c = &chunks_[chunk_];

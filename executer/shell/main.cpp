@@ -1,6 +1,5 @@
 // executer SOURCE F|V F|V LIMIT Fr|An|Ar [--console] [--dump-quads]
 // The console mode runs here without Qt; the windowed mode is executer_windows.
-#include <clocale>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +16,6 @@ int main(int argc, char** argv) {
   const ormel::CommandLine command_line = ormel::parse_command_line(args);
   if (!command_line.console) return ormel::start_windowed(argv, command_line.language);
 
-  std::setlocale(LC_ALL, "");  // as the Qt application of the windowed mode does
   ormel::ConsoleFrontend frontend;
   return ormel::execute(command_line, frontend);
 }
