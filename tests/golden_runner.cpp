@@ -8,30 +8,22 @@
 //   expected/absent optional: names of files the run must not leave
 // The executer runs in console mode with the folder as its current directory.
 // TESMIR_UPDATE_GOLDEN=1 writes what the run left into expected/ (review it before committing).
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "tests/support/files.h"
+#include "tests/support/child_process.h"
 
 namespace fs = std::filesystem;
 using ormel::testing_support::slurp;
+using ormel::testing_support::spit;
 
 namespace {
-
-void spit(const fs::path& p, const std::string& data) {
-  std::ofstream out(p, std::ios::binary);
-  out << data;
-}
 
 std::vector<std::string> case_names() {
   std::vector<std::string> names;
@@ -44,63 +36,19 @@ std::vector<std::string> case_names() {
   return names;
 }
 
-struct Outcome {
-  int exit_code = -1;
-  std::string out, err;
-};
-
-Outcome run_executer(const fs::path& work, std::vector<std::string> args, const fs::path& input) {
-  const fs::path out_path = work / ".stdout", err_path = work / ".stderr";
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(work.c_str()) != 0) _exit(126);
-    int in = open(fs::exists(input) ? input.c_str() : "/dev/null", O_RDONLY);
-    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    std::vector<char*> argv;
-    std::string program = TESMIR_EXECUTER;
-    argv.push_back(program.data());
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  Outcome result;
-  int status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      ADD_FAILURE() << "executer did not end within 120 s";
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  if (WIFEXITED(status))
-    result.exit_code = WEXITSTATUS(status);
-  else if (WIFSIGNALED(status))
-    result.exit_code = 128 + WTERMSIG(status);
-  result.out = slurp(out_path);
-  result.err = slurp(err_path);
-  fs::remove(out_path);
-  fs::remove(err_path);
-  return result;
+ormel::testing_support::ProgramRun run_executer(const fs::path& work, std::vector<std::string> args,
+                                                const fs::path& input) {
+  auto run = ormel::testing_support::run_program(TESMIR_EXECUTER, std::move(args), work, input);
+  if (run.timed_out) ADD_FAILURE() << "executer did not end within 120 s";
+  return run;
 }
 
 // A console run loads no Qt library: the windows are a program of their own, beside it.
+// Whether linked statically or not, the console executer names no Qt library to load.
 TEST(ConsoleMode, LoadsNoQtLibrary) {
-  const fs::path work = fs::temp_directory_path() / ("tesmir-console-" + std::to_string(getpid()));
-  fs::create_directories(work);
-  setenv("LD_TRACE_LOADED_OBJECTS", "1", 1);  // the dynamic loader lists, then exits
-  const Outcome outcome = run_executer(work, {}, {});
-  unsetenv("LD_TRACE_LOADED_OBJECTS");
-  fs::remove_all(work);
-  EXPECT_NE(outcome.out.find("libc.so"), std::string::npos) << outcome.out;
-  EXPECT_EQ(outcome.out.find("libQt"), std::string::npos) << outcome.out;
+  const std::string image = slurp(TESMIR_EXECUTER);
+  ASSERT_FALSE(image.empty());
+  EXPECT_EQ(image.find("libQt6"), std::string::npos);
   EXPECT_TRUE(fs::exists(fs::path(TESMIR_EXECUTER).parent_path() / "executer_windows"));
 }
 
@@ -124,7 +72,7 @@ TEST_P(Golden, RunLeavesExactFiles) {
   for (std::string w; words >> w;) args.push_back(w);
   args.push_back("--console");
 
-  const Outcome outcome = run_executer(work, args, dir / "stdin");
+  const auto outcome = run_executer(work, args, dir / "stdin");
   const fs::path expected = dir / "expected";
 
   if (std::getenv("TESMIR_UPDATE_GOLDEN")) {

@@ -7,17 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "conversion/child_process.h"
+#include "tests/support/child_process.h"
 
 namespace tesmir::test {
+
+using namespace ormel::testing_support;
 namespace {
 
 namespace fs = std::filesystem;
 
 class OrmelConvert : public testing::Test {
  protected:
-  ChildResult run(std::vector<std::string> args) {
-    return run_child(TESMIR_ORMEL_CONVERT, std::move(args), folder_.path());
+  ProgramRun run(std::vector<std::string> args) {
+    return run_program(TESMIR_ORMEL_CONVERT, std::move(args), folder_.path());
   }
   std::vector<std::string> names() const {
     std::vector<std::string> n;
@@ -31,7 +33,7 @@ class OrmelConvert : public testing::Test {
 
 TEST_F(OrmelConvert, ConvertsFileToFile) {
   spit(folder_ / "algo.alg", "SOIT X UN ENTIER;\nDEBUT LIRE(X); ECRIRE(X) FIN\n");
-  const ChildResult r = run({"Fr", "Ar", "algo.alg", "algo_ar.alg"});
+  const ProgramRun r = run({"Fr", "Ar", "algo.alg", "algo_ar.alg"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(slurp(folder_ / "algo_ar.alg"), "ليكن م : صحيح؛\r\nبداية اقرأ(م)؛ اكتب(م) نهاية\r\n");
@@ -46,7 +48,7 @@ TEST_F(OrmelConvert, ConvertsFileToFile) {
 
 TEST_F(OrmelConvert, CollectsArabicIdentifiers) {
   spit(folder_ / "algo.alg", "ليكن س، ع : صحيح؛\nبداية\nنهاية\n");
-  const ChildResult r = run({"--collect", "algo.alg", "Arabic_Idf"});
+  const ProgramRun r = run({"--collect", "algo.alg", "Arabic_Idf"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(slurp(folder_ / "Arabic_Idf"), "س\r\nع\r\n");
 }
@@ -67,7 +69,7 @@ TEST_F(OrmelConvert, FileFailuresExitOneAndLeaveNothing) {
       {{"Fr", "An", "missing.alg", "kept"}, "missing.alg"},
   };
   for (const auto& f : failures) {
-    const ChildResult r = run(f.args);
+    const ProgramRun r = run(f.args);
     EXPECT_EQ(r.exit_code, 1) << f.named;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find(" " + f.named + ": "), std::string::npos) << r.err;
@@ -88,9 +90,9 @@ TEST_F(OrmelConvert, ReadOnlyOutputIsRefused) {
 
 TEST_F(OrmelConvert, MessageFollowsTheUsersLanguage) {
   setenv("LC_ALL", "fr_FR.UTF-8", 1);
-  const ChildResult fr = run({"Fr", "An", "missing.alg", "out"});
+  const ProgramRun fr = run({"Fr", "An", "missing.alg", "out"});
   setenv("LC_ALL", "C", 1);
-  const ChildResult en = run({"Fr", "An", "missing.alg", "out"});
+  const ProgramRun en = run({"Fr", "An", "missing.alg", "out"});
   unsetenv("LC_ALL");
   EXPECT_NE(fr.err.find("impossible de lire le fichier missing.alg"), std::string::npos) << fr.err;
   EXPECT_NE(en.err.find("cannot read the file missing.alg"), std::string::npos) << en.err;
@@ -111,7 +113,7 @@ TEST_F(OrmelConvert, AnythingElseIsAUsageErrorWithoutFiles) {
       {"--help"},
   };
   for (const auto& args : wrong) {
-    const ChildResult r = run(args);
+    const ProgramRun r = run(args);
     EXPECT_EQ(r.exit_code, 2) << args.size();
     EXPECT_EQ(r.err.rfind("usage: ormel_convert", 0), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);

@@ -15,11 +15,13 @@
 #include "common/keyword_table.h"
 #include "common/text_file.h"
 #include "common/transliteration.h"
-#include "conversion/child_process.h"
+#include "tests/support/child_process.h"
 #include "editor/conversion/keyword_converter.h"
 #include "editor/conversion/text_scanner.h"
 
 namespace tesmir::test {
+
+using namespace ormel::testing_support;
 namespace {
 
 namespace fs = std::filesystem;
@@ -104,8 +106,8 @@ RunResult run_algorithm(const fs::path& case_dir, const std::string& text, const
     fs::copy(case_dir / "files", folder.path(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   spit(folder / "F_A_X", text);
-  const ChildResult child =
-      run_child(TESMIR_EXECUTER, {folder / "F_A_X", "F", "F", "2", "Fr", "--console"},
+  const ProgramRun child =
+      run_program(TESMIR_EXECUTER, {folder / "F_A_X", "F", "F", "2", "Fr", "--console"},
                 folder.path(), case_dir / "stdin");
   RunResult r{child.exit_code, "", "(no results file)"};
   const std::string verdict = slurp(folder / "f_erreur.txt");

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "common/io_error.h"
-#include "conversion/child_process.h"
+#include "tests/support/child_process.h"
 
 namespace tesmir::conversion {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ScratchFolder;
-using test::slurp;
-using test::spit;
+using ormel::testing_support::ScratchFolder;
+using ormel::testing_support::slurp;
+using ormel::testing_support::spit;
 
 const std::string kBox = std::string(25, ' ') + "+------------+\r\n";
 

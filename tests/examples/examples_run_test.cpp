@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "conversion/child_process.h"
+#include "tests/support/child_process.h"
 
 namespace fs = std::filesystem;
-using tesmir::test::run_child;
-using tesmir::test::ScratchFolder;
-using tesmir::test::slurp;
+using ormel::testing_support::run_program;
+using ormel::testing_support::ScratchFolder;
+using ormel::testing_support::slurp;
 
 namespace {
 
@@ -77,12 +77,12 @@ TEST_P(ExampleRun, ConvertsAndEndsNormally) {
   } else {
     const std::string from = language == "English" ? "An" : "Ar";
     const auto converted =
-        run_child(TESMIR_ORMEL_CONVERT, {from, "Fr", source.string(), french}, folder.path());
+        run_program(TESMIR_ORMEL_CONVERT, {from, "Fr", source.string(), french}, folder.path());
     ASSERT_EQ(converted.exit_code, 0) << converted.err;
   }
   const fs::path data = fs::path(TESMIR_EXAMPLES_TEST_DIR) / "data" / (e.name + ".txt");
   const auto run =
-      run_child(TESMIR_EXECUTER, {french, "F", "F", "2", "Fr", "--console"}, folder.path(), data);
+      run_program(TESMIR_EXECUTER, {french, "F", "F", "2", "Fr", "--console"}, folder.path(), data);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   const std::string verdict = slurp(folder / "f_erreur.txt");
   EXPECT_EQ(verdict.substr(0, verdict.find('\r')), "1 0") << e.file << " did not end normally:\n"

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "conversion/child_process.h"
+#include "tests/support/child_process.h"
 
 namespace fs = std::filesystem;
-using tesmir::test::run_child;
-using tesmir::test::ScratchFolder;
-using tesmir::test::slurp;
-using tesmir::test::spit;
+using ormel::testing_support::run_program;
+using ormel::testing_support::ScratchFolder;
+using ormel::testing_support::slurp;
+using ormel::testing_support::spit;
 
 namespace {
 
@@ -185,11 +185,11 @@ TEST_P(HelpSample, RunsAsThePageSays) {
     spit(french, s.code);
   } else {
     spit(folder / "sample", s.code);
-    const auto converted = run_child(
+    const auto converted = run_program(
         TESMIR_ORMEL_CONVERT, {kCode.at(language), "Fr", folder / "sample", french}, folder.path());
     ASSERT_EQ(converted.exit_code, 0) << converted.err;
   }
-  const auto run = run_child(
+  const auto run = run_program(
       TESMIR_EXECUTER, {french, "F", "F", "2", kCode.at(language), "--console"}, folder.path());
   EXPECT_EQ(run.exit_code, 0) << run.err;
   const std::string verdict = slurp(folder / "f_erreur.txt");

@@ -49,7 +49,7 @@ const BadLine kBadCompilerLines[] = {
 
 void expect_refused(const std::string& program, const BadLine& line) {
   SCOPED_TRACE(line.name);
-  const WorkFolder work("bad");
+  const ScratchFolder work("bad");
   spit(work / "F_A_X", kAlgorithm);
   std::vector<std::string> args;
   for (const std::string& a : line.args) args.push_back(a == "@" ? (work / "F_A_X").string() : a);
@@ -71,7 +71,7 @@ TEST(CommandLine, BadCompilerLinesGiveTheUsageAndExitCode2) {
 
 TEST(CommandLine, StepsFromZeroToTwelveAreAccepted) {
   for (const char* step : {"0", "12", "07"}) {
-    const WorkFolder work("step");
+    const ScratchFolder work("step");
     spit(work / "F_A_X", kAlgorithm);
     const ProgramRun run =
         run_program(TESMIR_INDENTER, {(work / "F_A_X").string(), step, "NON", "Fr"}, work.path());
@@ -80,7 +80,7 @@ TEST(CommandLine, StepsFromZeroToTwelveAreAccepted) {
 }
 
 TEST(FileErrors, AMissingAlgorithmIsExitCode1WithoutAVerdict) {
-  const WorkFolder work("missing");
+  const ScratchFolder work("missing");
   for (const auto& [program, args] : std::vector<std::pair<std::string, std::vector<std::string>>>{
            {TESMIR_COMPILER, {(work / "F_A_X").string(), "An"}},
            {TESMIR_INDENTER, {(work / "F_A_X").string(), "3", "OUI", "An"}}}) {
@@ -92,7 +92,7 @@ TEST(FileErrors, AMissingAlgorithmIsExitCode1WithoutAVerdict) {
 }
 
 TEST(FileErrors, AVerdictThatCannotBeWrittenIsExitCode1) {
-  const WorkFolder work("verdict");
+  const ScratchFolder work("verdict");
   spit(work / "F_A_X", kAlgorithm);
   fs::create_directory(work / "f_erreur.txt");  // a folder in the verdict's place
   for (const auto& [program, args] : std::vector<std::pair<std::string, std::vector<std::string>>>{
@@ -105,7 +105,7 @@ TEST(FileErrors, AVerdictThatCannotBeWrittenIsExitCode1) {
 }
 
 TEST(Indenter, WritesTheVerdictAndTheIndentedFile) {
-  const WorkFolder work("indent");
+  const ScratchFolder work("indent");
   spit(work / "F_A_X", kAlgorithm);
   const ProgramRun run =
       run_program(TESMIR_INDENTER, {(work / "F_A_X").string(), "2", "OUI", "Ar"}, work.path());
@@ -118,7 +118,7 @@ TEST(Indenter, WritesTheVerdictAndTheIndentedFile) {
 TEST(Indenter, ACompilationErrorLeavesTheFileAndGivesTheCompileCheckVerdict) {
   const std::string faulty = "SOIT A UN ENTIER;\r\nDEBUT\r\n  A := B\r\nFIN\r\n";
   for (const char* language : {"Fr", "An", "Ar"}) {
-    const WorkFolder check("check"), indent("indent");
+    const ScratchFolder check("check"), indent("indent");
     spit(check / "F_A_X", faulty);
     spit(indent / "F_A_X", faulty);
     run_program(TESMIR_COMPILER, {(check / "F_A_X").string(), language}, check.path());
@@ -133,7 +133,7 @@ TEST(Indenter, ACompilationErrorLeavesTheFileAndGivesTheCompileCheckVerdict) {
 }
 
 TEST(Indenter, FollowsALinkAndKeepsThePermissions) {
-  const WorkFolder work("link");
+  const ScratchFolder work("link");
   fs::create_directory(work / "real");
   spit(work / "real" / "algo.alg", kAlgorithm);
   fs::permissions(work / "real" / "algo.alg", fs::perms(0640));
@@ -149,7 +149,7 @@ TEST(Indenter, FollowsALinkAndKeepsThePermissions) {
 
 TEST(Indenter, AReadOnlyFileIsLeftAsItIs) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
-  const WorkFolder work("readonly");
+  const ScratchFolder work("readonly");
   spit(work / "F_A_X", kAlgorithm);
   fs::permissions(work / "F_A_X", fs::perms(0444));
   const ProgramRun run =
@@ -167,7 +167,7 @@ TEST(Indenter, NeverLeavesAPartialFileWhenStopped) {
   big += "A := 0\r\nFIN\r\n";
   std::string indented;
   {
-    const WorkFolder work("reference");
+    const ScratchFolder work("reference");
     spit(work / "F_A_X", big);
     run_program(TESMIR_INDENTER, {(work / "F_A_X").string(), "3", "OUI", "Fr"}, work.path());
     indented = slurp(work / "F_A_X");
@@ -175,7 +175,7 @@ TEST(Indenter, NeverLeavesAPartialFileWhenStopped) {
   }
   for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
     for (int delay = 0; delay < 400; delay += 40) {
-      const WorkFolder work("stopped");
+      const ScratchFolder work("stopped");
       spit(work / "F_A_X", big);
       run_program(TESMIR_INDENTER, {(work / "F_A_X").string(), "3", "OUI", "Fr"}, work.path(), {},
                   std::chrono::milliseconds(delay), signal);

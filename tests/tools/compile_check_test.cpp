@@ -34,7 +34,7 @@ std::vector<CheckCase> check_cases() {
 }
 
 // A folder holding the algorithm as F_A_X and the case's files; returns its file names.
-std::vector<std::string> prepare(const WorkFolder& work, const CheckCase& c) {
+std::vector<std::string> prepare(const ScratchFolder& work, const CheckCase& c) {
   if (!c.folder.empty() && fs::exists(c.folder / "files"))
     fs::copy(c.folder / "files", work.path(), fs::copy_options::recursive);
   spit(work / "F_A_X", c.source);
@@ -57,7 +57,7 @@ TEST_P(AgainstExecuter, SameOutcomeFile) {
   const CheckCase& c = GetParam();
   const fs::path input = c.folder.empty() ? fs::path() : c.folder / "stdin";
 
-  const WorkFolder executer_folder("executer");
+  const ScratchFolder executer_folder("executer");
   prepare(executer_folder, c);
   // A run that does not end is stopped: its compilation verdict is already written.
   run_program(TESMIR_EXECUTER,
@@ -67,7 +67,7 @@ TEST_P(AgainstExecuter, SameOutcomeFile) {
   const std::string by_executer = slurp(executer_folder / "f_erreur.txt");
   const bool compiles = by_executer.rfind("2 ", 0) != 0;
 
-  const WorkFolder check_folder("check");
+  const ScratchFolder check_folder("check");
   const auto names = prepare(check_folder, c);
   const ProgramRun check = run_program(
       TESMIR_COMPILER, {(check_folder / "F_A_X").string(), c.language}, check_folder.path());
@@ -76,7 +76,7 @@ TEST_P(AgainstExecuter, SameOutcomeFile) {
   // No listing or dump file beside the algorithm.
   EXPECT_EQ(check_folder.names(), plus_verdict(names));
 
-  const WorkFolder indent_folder("indent");
+  const ScratchFolder indent_folder("indent");
   prepare(indent_folder, c);
   const ProgramRun indent =
       run_program(TESMIR_INDENTER, {(indent_folder / "F_A_X").string(), "3", "OUI", c.language},

@@ -32,7 +32,7 @@ class Layout : public testing::TestWithParam<std::string> {};
 
 TEST_P(Layout, LeavesExactFile) {
   const fs::path folder = kGolden / GetParam();
-  const WorkFolder work(GetParam());
+  const ScratchFolder work(GetParam());
   fs::copy_file(folder / "input.alg", work / "F_A_X");
   const ProgramRun run =
       run_program(TESMIR_INDENTER, indenter_args(work / "F_A_X", folder), work.path());
