@@ -280,8 +280,6 @@ std::string Emitter::initial_value(const std::string& type, int line) {
     case Shape::Array:
     case Shape::Structure:
       return t.dynamic ? "nil" : "Default(" + t.name + ")";
-    case Shape::File:
-      return "Default(Fichier)";
     default:
       return "nil";
   }
@@ -1574,9 +1572,14 @@ std::string Emitter::module_routine(const ModuleNode& m) {
   if (m.is_function) line_out(1, "Result := " + initial_value(m.result_type, m.line) + ";");
   for (const Variable& v : main ? m.variables : std::vector<Variable>{})
     if (shape(v.type, m.line) == Shape::Character) line_out(1, scope.names.at(v.name) + " := ' ';");
-  for (const Variable& v : main ? std::vector<Variable>{} : m.variables)
-    if (v.formal == 0)
+  for (const Variable& v : main ? std::vector<Variable>{} : m.variables) {
+    if (v.formal != 0) continue;
+    // Default() refuses a record that holds a file.
+    if (shape(v.type, m.line) == Shape::File)
+      line_out(1, "Fic_initialiser(" + scope.names.at(v.name) + ");");
+    else
       line_out(1, scope.names.at(v.name) + " := " + initial_value(v.type, m.line) + ";");
+  }
   const bool guarded = recursive_.count(m.name) != 0;
   if (guarded) {
     use(Routine::DepthGuard);

@@ -42,6 +42,28 @@ var
   Fic_nombre: Longint;
 
 {$PUSH}{$I-}
+{ Un fichier local commence ferme }
+procedure Fic_initialiser(var f: Fichier);
+var
+  k: Longint;
+begin
+  f.ouvert := False;
+  f.lie := False;
+  f.nom := '';
+  f.position := 0;
+  f.taille_entete := 0;
+  f.taille_bloc := 0;
+  f.types := '';
+  f.avec_entete := False;
+  for k := 1 to 20 do
+  begin
+    f.present[k] := False;
+    f.entier[k] := 0;
+    f.car[k] := ' ';
+    f.chaine[k] := '';
+  end;
+end;
+
 function Fic_taille_lettre(lettre: Char): Longint;
 begin
   case lettre of
