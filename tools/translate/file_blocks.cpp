@@ -1,5 +1,6 @@
 #include "tools/translate/file_blocks.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -35,6 +36,21 @@ char header_letter(std::string_view file_type, int field, int line, const std::s
   if (field < 1 || static_cast<size_t>(field) > header.size())
     throw Untranslatable{line, construct};
   return header[static_cast<size_t>(field) - 1];
+}
+
+std::string with_file_errors(std::string_view runtime,
+                             const std::function<std::string(int)>& message) {
+  constexpr std::array<int, 5> kNumbers = {12, 16, 17, 18, 20};
+  std::string out(runtime);
+  for (const int number : kNumbers) {
+    const std::string mark = "@E" + std::to_string(number) + "@";
+    const std::string text = message(number);
+    for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at)) {
+      out.replace(at, mark.size(), text);
+      at += text.size();
+    }
+  }
+  return out;
 }
 
 }  // namespace ormel::translate

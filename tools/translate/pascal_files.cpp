@@ -1,10 +1,9 @@
 #include "tools/translate/pascal_files.h"
 
-#include <array>
 #include <string_view>
-#include <utility>
 
 #include "executer/interpreter/runtime_errors.h"
+#include "tools/translate/file_blocks.h"
 #include "tools/translate/pascal_prelude.h"
 
 namespace ormel::translate {
@@ -402,17 +401,9 @@ std::string pascal_file_type() {
 }
 
 std::string pascal_file_runtime(tesmir::Language language) {
-  const std::array<std::pair<std::string_view, int>, 5> marks = {
-      {{"@E12@", 12}, {"@E16@", 16}, {"@E17@", 17}, {"@E18@", 18}, {"@E20@", 20}}};
-  std::string out(kRuntime);
-  for (const auto& [mark, number] : marks) {
-    const std::string message = pascal_string_literal(run_error_text(number, language));
-    for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at)) {
-      out.replace(at, mark.size(), message);
-      at += message.size();
-    }
-  }
-  return out;
+  return with_file_errors(kRuntime, [language](int number) {
+    return pascal_string_literal(run_error_text(number, language));
+  });
 }
 
 }  // namespace ormel::translate
