@@ -37,7 +37,7 @@ constexpr std::string_view kRuntime = R"({ Operations sur les fichiers }
 
 var
   Fic_ouverts: Longint;
-  Fic_tampon: array of Longword;
+  Fic_tampon: array of LongWord;
   Fic_nombre: Longint;
 
 {$PUSH}{$I-}
@@ -99,7 +99,7 @@ begin
 end;
 
 { Les elements d'une valeur a la position, qui avance }
-procedure Fic_lire(var f: Fichier; var e: array of Longword; nombre: Longint; ligne: Longint);
+procedure Fic_lire(var f: Fichier; var e: array of LongWord; nombre: Longint; ligne: Longint);
 var
   o: array of Byte;
   lus, n: Longint;
@@ -111,12 +111,12 @@ begin
   if IOResult <> 0 then lus := 0;
   if lus < 4 * nombre then Erreur_execution(@E18@, ligne);
   for n := 0 to nombre - 1 do
-    e[n] := Longword(o[4 * n]) or (Longword(o[4 * n + 1]) shl 8) or
-            (Longword(o[4 * n + 2]) shl 16) or (Longword(o[4 * n + 3]) shl 24);
+    e[n] := LongWord(o[4 * n]) or (LongWord(o[4 * n + 1]) shl 8) or
+            (LongWord(o[4 * n + 2]) shl 16) or (LongWord(o[4 * n + 3]) shl 24);
   f.position := f.position + nombre;
 end;
 
-procedure Fic_ecrire(var f: Fichier; const e: array of Longword; nombre: Longint);
+procedure Fic_ecrire(var f: Fichier; const e: array of LongWord; nombre: Longint);
 var
   o: array of Byte;
   n: Longint;
@@ -138,7 +138,7 @@ end;
 { Valeurs lues : un entier sur deux elements (octet fort, octet faible) }
 function Fic_prendre_ent(var f: Fichier; ligne: Longint): Longint;
 var
-  e: array[0..1] of Longword;
+  e: array[0..1] of LongWord;
   u, v: Int64;
 begin
   Fic_lire(f, e, 2, ligne);
@@ -155,7 +155,7 @@ end;
 
 function Fic_prendre_car(var f: Fichier; ligne: Longint): Char;
 var
-  e: array[0..0] of Longword;
+  e: array[0..0] of LongWord;
 begin
   Fic_lire(f, e, 1, ligne);
   Result := Chr(e[0] and $FF);
@@ -164,7 +164,7 @@ end;
 { Une chaine : 255 elements, jusqu'au premier micro s'il y en a un }
 function Fic_prendre_ch(var f: Fichier; ligne: Longint): AnsiString;
 var
-  e: array[0..254] of Longword;
+  e: array[0..254] of LongWord;
   i: Longint;
 begin
   Fic_lire(f, e, 255, ligne);
@@ -176,7 +176,7 @@ begin
 end;
 
 { Valeurs ecrites : un bloc est prepare entier avant d'etre ecrit }
-procedure Fic_mettre(e: Longword);
+procedure Fic_mettre(e: LongWord);
 begin
   if Fic_nombre >= Length(Fic_tampon) then SetLength(Fic_tampon, 2 * Fic_nombre + 512);
   Fic_tampon[Fic_nombre] := e;
@@ -185,8 +185,8 @@ end;
 
 procedure Fic_mettre_ent(v: Longint);
 begin
-  Fic_mettre((Longword(v) shr 8) and $FF);
-  Fic_mettre(Longword(v) and $FF);
+  Fic_mettre((LongWord(v) shr 8) and $FF);
+  Fic_mettre(LongWord(v) and $FF);
 end;
 
 procedure Fic_mettre_bool(v: Boolean);
