@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,6 +74,31 @@ inline bool message_outside_contract(const std::string& message) {
                            "mémoire", "memory space", "ذاكرة", "interrompue", "interrupted"})
     if (message.find(part) != std::string::npos) return true;
   return false;
+}
+
+// Files in a folder before a translated program runs there, but those the algorithm is given.
+inline std::set<std::string> files_before_run(const Case& c, const fs::path& work) {
+  std::set<std::string> before;
+  for (const auto& entry : fs::directory_iterator(work))
+    if (!fs::exists(c.dir / "files" / entry.path().filename()))
+      before.insert(entry.path().filename().string());
+  return before;
+}
+
+// Data files the program wrote in `work` that differ from the executer's in `run_dir`, byte for
+// byte (a file the executer did not write differs), with the reason for each.
+inline std::vector<std::string> data_file_differences(const fs::path& work, const fs::path& run_dir,
+                                                      const std::set<std::string>& before) {
+  std::vector<std::string> differences;
+  for (const auto& entry : fs::directory_iterator(work)) {
+    const std::string name = entry.path().filename().string();
+    if (before.count(name) != 0 || !entry.is_regular_file()) continue;
+    if (!fs::exists(run_dir / name))
+      differences.push_back(name + ": the executer wrote no such file");
+    else if (slurp(entry.path()) != slurp(run_dir / name))
+      differences.push_back(name + ": other bytes than the executer's");
+  }
+  return differences;
 }
 
 }  // namespace translate_test

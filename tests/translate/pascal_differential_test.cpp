@@ -3,7 +3,7 @@
 // rewritten into English names as the editor does) must compile with fpc whatever the
 // algorithm does and, within the contract, print the lines of Resultats.vqd. A compilation
 // error gives the executer's verdict byte for byte; a refused construct must be listed in
-// refused_pascal.txt.
+// refused_pascal.txt. The data files a program writes must hold the bytes the executer writes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,6 +95,7 @@ TEST_P(PascalDifferential, TranslatedProgramMatchesTheExecuter) {
     return;
   }
 
+  const std::set<std::string> before = files_before_run(c, translate_dir);
   const Outcome run = run_program(translate_dir, {"./prog"}, input);
   if (run_error) {
     EXPECT_EQ(run.exit_code, 1) << run.err;
@@ -108,6 +109,8 @@ TEST_P(PascalDifferential, TranslatedProgramMatchesTheExecuter) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(lines_of(run.out), expected) << run.err;
   }
+  // The data files the program wrote hold the executer's bytes.
+  EXPECT_EQ(data_file_differences(translate_dir, run_dir, before), std::vector<std::string>{});
 }
 
 std::string case_label(const ::testing::TestParamInfo<Case>& info) {

@@ -11,6 +11,7 @@
 #include "tools/translate/c_prelude.h"
 #include "tools/translate/c_texts.h"
 #include "tools/translate/emit_shared.h"
+#include "tools/translate/file_blocks.h"
 #include "tools/translate/naming.h"
 #include "tools/translate/routines.h"
 
@@ -1436,29 +1437,10 @@ void Emitter::check_tree_items(const Stmt& s) {
 
 // ---------------------------------------------------------------- files
 
-// The C suffix of the file routines for one value of a simple type letter.
-std::string file_suffix(char letter) {
-  return letter == 'C' ? "car" : letter == 'S' ? "ch" : letter == 'B' ? "bool" : "ent";
-}
-
 // A value of a simple letter put into the block being prepared.
 std::string put_value(char letter, const std::string& value, const std::string& line) {
   if (letter == 'S') return "Fic_mettre_ch(" + value + ", " + line + ")";
   return std::string(letter == 'C' ? "Fic_mettre_car(" : "Fic_mettre_ent(") + value + ")";
-}
-
-// The block of a variable of the type as the executer reads and writes it; the translation is
-// refused for a type that has none (the executer stops on it with a type error).
-files::BlockShape block_shape_of(const std::string& type, int line) {
-  std::optional<files::BlockShape> shape = files::block_shape(type);
-  if (!shape) throw Untranslatable{line, "FICHIER"};
-  for (const files::BlockPart& part : shape->parts)
-    if (files::element_size(part.letter) == 0) throw Untranslatable{line, "FICHIER"};
-  if (type_class(type) == '(')
-    for (std::string_view field : structure_fields(type))
-      if (class_in(field, "TV") && (is_dynamic(field) || bound_texts(field).size() != 1))
-        throw Untranslatable{line, "FICHIER"};
-  return std::move(*shape);
 }
 
 void Emitter::file_statement(const Stmt& s, int depth) {
@@ -1473,16 +1455,14 @@ void Emitter::file_statement(const Stmt& s, int depth) {
   if (k == "OUVRIR") {
     const std::string name = converted(s.exprs[1], "S", line);
     const std::string mode = converted(s.exprs[2], "S", line);
-    const std::string header(files::header_types_of(type).substr(0, 20));
+    const std::string header = header_letters(type);
     lines.push_back("Fic_ouvrir(" + variable_address(p.text, line) + ", " +
                     c_string_literal(header) + ", " + std::to_string(files::block_size(type)) +
                     "L, " + bare(name) + ", " + bare(mode) + ", " + l + ");");
   } else if (k == "FERMER") {
     lines.push_back("Fic_fermer(" + variable_address(p.text, line) + ", " + l + ");");
   } else if (k == "AFF_ENTETE") {
-    const std::string_view header = files::header_types_of(type);
-    if (s.field < 1 || static_cast<size_t>(s.field) > header.size()) throw Untranslatable{line, k};
-    const char letter = header[static_cast<size_t>(s.field) - 1];
+    const char letter = header_letter(type, s.field, line, k);
     const std::string value = converted(s.exprs[1], std::string(1, letter), line);
     lines.push_back("Fic_aff_entete_" + std::string(letter == 'B' ? "ent" : file_suffix(letter)) +
                     "(" + variable_address(p.text, line) + ", " + std::to_string(s.field) + ", " +

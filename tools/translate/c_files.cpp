@@ -1,10 +1,9 @@
 #include "tools/translate/c_files.h"
 
-#include <array>
 #include <string_view>
-#include <utility>
 
 #include "tools/translate/c_prelude.h"
+#include "tools/translate/file_blocks.h"
 
 namespace ormel::translate {
 
@@ -322,17 +321,8 @@ void Fic_aff_entete_ch(Fichier *f, int k, char *v, int ligne)
 }  // namespace
 
 std::string c_file_runtime(tesmir::Language language) {
-  const std::array<std::pair<std::string_view, int>, 5> marks = {
-      {{"@E12@", 12}, {"@E16@", 16}, {"@E17@", 17}, {"@E18@", 18}, {"@E20@", 20}}};
-  std::string out(kRuntime);
-  for (const auto& [mark, number] : marks) {
-    const std::string message = c_run_error_message(number, language);
-    for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at)) {
-      out.replace(at, mark.size(), message);
-      at += message.size();
-    }
-  }
-  return out;
+  return with_file_errors(kRuntime,
+                          [language](int number) { return c_run_error_message(number, language); });
 }
 
 }  // namespace ormel::translate

@@ -7,7 +7,9 @@
 #include "executer/compiler/type_strings.h"
 #include "executer/interpreter/runtime_errors.h"
 #include "tools/translate/emit_shared.h"
+#include "tools/translate/file_blocks.h"
 #include "tools/translate/naming.h"
+#include "tools/translate/pascal_files.h"
 #include "tools/translate/pascal_names.h"
 #include "tools/translate/pascal_prelude.h"
 #include "tools/translate/pascal_texts.h"
@@ -125,6 +127,8 @@ class Emitter {
   void statements(const std::vector<Stmt>& list, int depth);
   void statement(const Stmt& s, int depth);
   void machine(const Stmt& s, int depth);
+  void file_statement(const Stmt& s, int depth);
+  std::string file_value_routines(const TypeInfo& t);
   void write_statement(const Stmt& s, int depth);
   void read_statement(const Stmt& s, int depth);
   void for_statement(const Stmt& s, int depth);
@@ -143,6 +147,7 @@ class Emitter {
   int next_type_ = 1;
   RoutineSet routines_;
   bool uses_random_ = false;
+  bool uses_files_ = false;
   std::set<std::string> recursive_;
 
   Scope* scope_ = nullptr;
@@ -179,6 +184,11 @@ TypeInfo& Emitter::info(const std::string& type, int line) {
     case 'W':
       t.shape = Shape::Nil;
       t.name = "Pointer";
+      break;
+    case 'H':
+      t.shape = Shape::File;
+      t.name = "Fichier";
+      uses_files_ = true;
       break;
     case 'T':
     case 'V': {
@@ -1072,6 +1082,15 @@ std::string Emitter::standard(const Expr& e, int line) {
   if (const LinkOperation* o = link_operation(k, type_class(t)))
     return op_name(t, std::string(o->routine), line) + "(" + arg(0) + ", " +
            (o->indexed ? arg(1) + ", " : "") + l + ")";
+  if (k == "ENTETE" || k == "FINFICH" || k == "ALLOC_BLOC") {
+    if (e.args[0].kind != ExprKind::Variable) throw Untranslatable{line, k};
+    const std::string routine = k == "FINFICH" ? "Fic_finfich("
+                                : k == "ALLOC_BLOC"
+                                    ? "Fic_alloc_bloc("
+                                    : "Fic_entete_" + file_suffix(type_class(e.type)) + "(";
+    return routine + variable_address(e.args[0].text, line) +
+           (k == "ENTETE" ? ", " + std::to_string(e.field) : "") + ", " + l + ")";
+  }
   if (k == "PILEVIDE") return op_name(t, "Pilevide", line) + "(" + arg(0) + ")";
   if (k == "FILEVIDE") return op_name(t, "Filevide", line) + "(" + arg(0) + ", " + l + ")";
   throw Untranslatable{line, k};
@@ -1284,7 +1303,7 @@ void Emitter::machine(const Stmt& s, int depth) {
   };
   std::string text;
   const std::string& t = p.type;
-  if (type_class(t) == 'H') throw Untranslatable{line, construct_of(t)};
+  if (type_class(t) == 'H') return file_statement(s, depth);
   const std::string element(element_type(t));
   if (const LinkOperation* o = link_operation(k, type_class(t))) {
     const std::string routine = op_name(t, std::string(o->routine), line);
@@ -1405,6 +1424,122 @@ void Emitter::machine(const Stmt& s, int depth) {
   line_out(depth, text + ";");
 }
 
+// ---------------------------------------------------------------- files
+
+// A value of a simple letter put into the block being prepared.
+std::string put_value(char letter, const std::string& value, const std::string& line) {
+  if (letter == 'S') return "Fic_mettre_ch(" + value + ", " + line + ")";
+  return "Fic_mettre_" + file_suffix(letter) + "(" + value + ")";
+}
+
+void Emitter::file_statement(const Stmt& s, int depth) {
+  const int line = s.line;
+  const std::string l = std::to_string(line);
+  const std::string& k = s.name;
+  const Expr& p = s.exprs[0];
+  if (p.kind != ExprKind::Variable) throw Untranslatable{line, k};
+  const std::string& type = p.type;
+  info(type, line);
+  const std::string f = variable_address(p.text, line);
+  std::vector<std::string> lines;
+  if (k == "OUVRIR") {
+    const std::string name = converted(s.exprs[1], "S", line);
+    const std::string mode = converted(s.exprs[2], "S", line);
+    lines.push_back("Fic_ouvrir(" + f + ", " + pascal_string_literal(header_letters(type)) + ", " +
+                    std::to_string(files::block_size(type)) + ", " + bare(name) + ", " +
+                    bare(mode) + ", " + l + ");");
+  } else if (k == "FERMER") {
+    lines.push_back("Fic_fermer(" + f + ", " + l + ");");
+  } else if (k == "AFF_ENTETE") {
+    const char letter = header_letter(type, s.field, line, k);
+    const std::string value = converted(s.exprs[1], std::string(1, letter), line);
+    lines.push_back("Fic_aff_entete_" + file_suffix(letter) + "(" + f + ", " +
+                    std::to_string(s.field) + ", " + bare(value) + ", " + l + ");");
+  } else if (k == "LIRESEQ" || k == "LIREDIR") {
+    const bool direct = k == "LIREDIR";
+    const Expr& buffer = s.exprs.at(1);
+    const std::string n = direct ? bare(converted(s.exprs.at(2), "E", line)) : "0";
+    lines.push_back("Fic_avant_lecture(" + f + ", " + (direct ? "True" : "False") + ", " + n +
+                    ", " + l + ");");
+    const files::BlockShape shape = block_shape_of(buffer.type, line);
+    if (shape.kind == files::BlockShape::Kind::Scalar) {
+      const std::string take =
+          "Fic_prendre_" + file_suffix(shape.parts[0].letter) + "(" + f + ", " + l + ")";
+      // A constant given as the buffer reads its block but keeps its own value.
+      if (buffer.kind == ExprKind::Variable)
+        lines.push_back(variable_ref(buffer.text, line) + " := " + take + ";");
+      else
+        lines.push_back(take + ";");
+    } else {
+      if (buffer.kind != ExprKind::Variable) throw Untranslatable{line, k};
+      lines.push_back(op_name(buffer.type, "Fic_prendre", line) + "(" + f + ", " +
+                      object_pointer(buffer, line) + ", " + l + ");");
+    }
+  } else if (k == "ECRIRESEQ" || k == "ECRIREDIR" || k == "RAJOUTER") {
+    const int where = k == "ECRIRESEQ" ? 0 : k == "ECRIREDIR" ? 1 : 2;
+    const Expr& buffer = s.exprs.at(1);
+    const std::string n = where == 1 ? bare(converted(s.exprs.at(2), "E", line)) : "0";
+    const files::BlockShape shape = block_shape_of(buffer.type, line);
+    std::string put;
+    if (shape.kind == files::BlockShape::Kind::Scalar)
+      put = put_value(shape.parts[0].letter, bare(expr(buffer, line)), l);
+    else
+      put = op_name(buffer.type, "Fic_mettre", line) + "(" + object_pointer(buffer, line) + ", " +
+            l + ")";
+    const std::string at = std::to_string(where) + ", " + n;
+    lines.push_back("Fic_avant_ecriture(" + f + ", " + at + ", " + l + ");");
+    lines.push_back(put + ";");
+    lines.push_back("Fic_ecrire_bloc(" + f + ", " + at + ");");
+  } else {
+    throw Untranslatable{line, k};
+  }
+  flush_pre(depth);
+  for (const std::string& text : lines) line_out(depth, text);
+}
+
+// Reading and writing an array or a structure as the block of a file.
+std::string Emitter::file_value_routines(const TypeInfo& t) {
+  const bool take = t.ops.count("Fic_prendre") != 0;
+  const bool put = t.ops.count("Fic_mettre") != 0;
+  if (!take && !put) return {};
+  const std::string k = std::to_string(t.number);
+  const std::string pointer = (t.shape == Shape::Array ? "Ptr_tableau_" : "Ptr_structure_") + k;
+  const files::BlockShape shape = block_shape_of(t.type, 0);
+  const std::string released =
+      message(t.shape == Shape::Array ? kArrayNotAllocated : kStructureNotAllocated);
+  const std::string check = "  if t = nil then Erreur_execution(" + released +
+                            ", ligne);\n  if t^.Libere then Erreur_execution(" + released +
+                            ", ligne);\n";
+  // The places of the block's values, in order: an array's elements, or each field.
+  std::vector<std::pair<std::string, const files::BlockPart*>> places;
+  if (t.shape == Shape::Array) {
+    places.push_back({"t^.Elements[i]", &shape.parts[0]});
+  } else {
+    for (size_t f = 0; f < shape.parts.size(); ++f) {
+      const std::string field = "t^.Champ" + std::to_string(f + 1);
+      places.push_back({shape.parts[f].array ? field + ".Elements[i]" : field, &shape.parts[f]});
+    }
+  }
+  std::string out;
+  for (const bool reading : {true, false}) {
+    if (reading ? !take : !put) continue;
+    out += std::string("procedure ") + (reading ? "Fic_prendre_" : "Fic_mettre_") + k + "(" +
+           (reading ? "var f: Fichier; " : "") + "t: " + pointer +
+           "; ligne: Longint);\nvar\n  i: Longint;\nbegin\n  i := 0;\n" + check;
+    for (const auto& [place, part] : places) {
+      const std::string value =
+          reading ? place + " := Fic_prendre_" + file_suffix(part->letter) + "(f, ligne);"
+                  : put_value(part->letter, place, "ligne") + ";";
+      if (part->array)
+        out += "  for i := 0 to " + std::to_string(part->count - 1) + " do " + value + "\n";
+      else
+        out += "  " + value + "\n";
+    }
+    out += "end;\n\n";
+  }
+  return out;
+}
+
 // ---------------------------------------------------------------- modules
 
 std::string Emitter::heading(const ModuleNode& m) {
@@ -1437,9 +1572,14 @@ std::string Emitter::module_routine(const ModuleNode& m) {
   if (m.is_function) line_out(1, "Result := " + initial_value(m.result_type, m.line) + ";");
   for (const Variable& v : main ? m.variables : std::vector<Variable>{})
     if (shape(v.type, m.line) == Shape::Character) line_out(1, scope.names.at(v.name) + " := ' ';");
-  for (const Variable& v : main ? std::vector<Variable>{} : m.variables)
-    if (v.formal == 0)
+  for (const Variable& v : main ? std::vector<Variable>{} : m.variables) {
+    if (v.formal != 0) continue;
+    // Default() refuses a record that holds a file.
+    if (shape(v.type, m.line) == Shape::File)
+      line_out(1, "Fic_initialiser(" + scope.names.at(v.name) + ");");
+    else
       line_out(1, scope.names.at(v.name) + " := " + initial_value(v.type, m.line) + ";");
+  }
   const bool guarded = recursive_.count(m.name) != 0;
   if (guarded) {
     use(Routine::DepthGuard);
@@ -1552,12 +1692,17 @@ std::string Emitter::run() {
     }
     types += type_definition(t) + "\n";
     type_routine_text += type_routines(t);
+    type_routine_text += file_value_routines(t);
   }
   // The comments after the last module end the file.
   body_.clear();
   comments_until(1 << 30, 0);
   const std::string trailing = body_;
 
+  if (uses_files_) {
+    use(Routine::RunError);
+    types += pascal_file_type();
+  }
   close_over_pascal_dependencies(routines_);
   std::string out = std::string(pascal_texts::kBanner) + "\n\n" +
                     std::string(pascal_texts::kProgram) +
@@ -1567,6 +1712,7 @@ std::string Emitter::run() {
     out += std::string(pascal_texts::kStandardFunctions) + "\n\n";
     out += pascal_prelude(routines_, language_);
   }
+  if (uses_files_) out += pascal_file_runtime(language_);
   if (!type_routine_text.empty())
     out += std::string(pascal_texts::kMacroOperations) + "\n\n" + type_routine_text;
   if (!globals.empty())

@@ -37,7 +37,16 @@ constexpr std::string_view kPascalWords[] = {
     "lire_ligne", "lire_ent", "lire_bool", "lire_car", "lire_ch", "ecrire_ent", "ecrire_bool",
     "ecrire_car", "ecrire_ch", "ecrire_cst", "ecrire_fin", "comparer_ch", "ch_car", "car_ch",
     "div_ent", "mod_ent", "exp_ent", "min_ent", "max_ent", "longchaine_ch", "caract_ch",
-    "aleanombre_ent", "aleachaine_ch", "trop_profond", "ou_ent"};
+    "aleanombre_ent", "aleachaine_ch", "trop_profond", "ou_ent",
+    // The file machine.
+    "fichier", "fic_initialiser", "fic_ouverts", "fic_tampon", "fic_nombre", "fic_taille_lettre",
+    "fic_taille", "fic_blocs", "fic_verifier", "fic_lire", "fic_ecrire", "fic_prendre_ent",
+    "fic_prendre_bool", "fic_prendre_car", "fic_prendre_ch", "fic_mettre", "fic_mettre_ent",
+    "fic_mettre_bool", "fic_mettre_car", "fic_mettre_ch", "fic_ouvrir", "fic_fermer",
+    "fic_avant_lecture", "fic_avant_ecriture", "fic_ecrire_bloc", "fic_finfich", "fic_alloc_bloc",
+    "fic_caracteristique", "fic_entete_ent", "fic_entete_bool", "fic_entete_car", "fic_entete_ch",
+    "fic_aff_entete_ent", "fic_aff_entete_bool", "fic_aff_entete_car", "fic_aff_entete_ch",
+    "int64"};
 
 std::string lower(std::string_view s) {
   std::string out(s);
