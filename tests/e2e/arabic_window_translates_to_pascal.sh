@@ -19,7 +19,8 @@ command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 1; }
 setxkbmap ara 2>/dev/null || echo "setxkbmap ara failed: keeping the server's keyboard" >&2
 export QT_QPA_PLATFORM=xcb
 start_editor pascal
-road_to_editor 2 "^Tesmir" "هياكل البيانات" "^تحرير الخوارزميات$"
+# The language window stays open (case-blind titles: "^Tesmir" alone would match it too).
+road_to_editor 2 "^Tesmir اا" "هياكل البيانات" "^تحرير الخوارزميات$"
 win=$window_id
 sleep 1
 
