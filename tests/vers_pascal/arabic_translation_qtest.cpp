@@ -3,33 +3,21 @@
 // there reach the target program (a name inside a string stays), and the program compiles and
 // prints the results.
 
-#include <QProcess>
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
 #include "editor/conversion/keyword_converter.h"
 #include "editor/dialogs/renaming_window.h"
-#include "editor/editor_window_fixture.h"
 #include "editor/shell/translation_command.h"
 #include "editor/viewers/tform4.h"
+#include "support/translation_road.h"
 
 using namespace tesmir;
 using namespace tesmir::editor;
-using tesmir::editor::testing_support::FakeEditorServices;
+using tesmir::editor::testing_support::InstallTree;
+using tesmir::editor::testing_support::RunningServices;
 
 namespace {
-
-class RunningServices : public FakeEditorServices {
- public:
-  ProgramEnd run_program(QWidget*, const ProgramRun& run) override {
-    programs_run.push_back(run);
-    QProcess process;
-    process.setWorkingDirectory(run.working_folder);
-    process.start(run.program, run.arguments);
-    if (!process.waitForStarted() || !process.waitForFinished(120000)) return {};
-    return {true, process.exitStatus() == QProcess::NormalExit, process.exitCode()};
-  }
-};
 
 // Written with French keywords, then given Arabic ones (and Arabic names) by the converter.
 const char* const kFrench =
@@ -77,17 +65,8 @@ void ArabicTranslationTest::renamedAndTranslated_data() {
 void ArabicTranslationTest::renamedAndTranslated() {
   QFETCH(int, target);
   const bool pascal = target == int(conversion::TargetLanguage::Pascal);
-  QTemporaryDir root;
-  for (const char* folder : {"Qv_Tmp", "qv_Compiler", "qv_pascal", "qv_c", "work"})
-    QDir(root.path()).mkpath(QString::fromLatin1(folder));
-  QFile::link(QStringLiteral(TESMIR_COMPILER),
-              root.filePath(QStringLiteral("qv_Compiler/compiler")));
-  QFile::link(QStringLiteral(TESMIR_QV_VERS_PASCAL),
-              root.filePath(QStringLiteral("qv_pascal/qv_vers_pascal")));
-  QFile::link(QStringLiteral(TESMIR_QV_VERS_C), root.filePath(QStringLiteral("qv_c/qv_vers_c")));
-  EditorContext context;
-  context.InstallRoot = root.path() + QLatin1Char('/');
-  context.language = InterfaceLanguage::Arabic;
+  InstallTree tree(InterfaceLanguage::Arabic);
+  EditorContext& context = tree.context;
   RunningServices services;
   TForm4 target_window(context, services);
   TForm_renommer renaming;
@@ -129,40 +108,18 @@ void ArabicTranslationTest::renamedAndTranslated() {
   // English names for the Arabic interface.
   QVERIFY(shown.contains(pascal ? QStringLiteral("My_program") : QStringLiteral("T r a n s l a")));
 
-  const QString work = root.filePath(QStringLiteral("work"));
-  QFile file(work + (pascal ? QStringLiteral("/prog.pas") : QStringLiteral("/prog.c")));
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(shown.toUtf8());
-  file.close();
-  QProcess build;
-  build.setWorkingDirectory(work);
-  if (pascal)
-    build.start(QStringLiteral("fpc"), {"-ve", "-oprog", "prog.pas"});
-  else
-    build.start(QStringLiteral("gcc"),
-                {"-std=c99", "-Wall", "-Wextra", "-Werror", "prog.c", "-o", "prog"});
-  QVERIFY(build.waitForFinished(120000));
-  QVERIFY2(build.exitCode() == 0,
-           (build.readAllStandardOutput() + build.readAllStandardError()).constData());
-  QProcess run;
-  run.setWorkingDirectory(work);
-  run.start(work + QStringLiteral("/prog"), {});
-  run.closeWriteChannel();
-  QVERIFY(run.waitForFinished(60000));
-  QCOMPARE(run.exitCode(), 0);
+  const auto run = testing_support::compile_and_run(
+      tree.work(), static_cast<conversion::TargetLanguage>(target), shown);
+  QVERIFY2(run.compiled, qPrintable(run.compiler_output));
+  QCOMPARE(run.exit_code, 0);
   // SOMME was renamed everywhere but inside the quoted text.
   QVERIFY(!shown.contains(QStringLiteral("somme")));
-  QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()), QStringLiteral("SOMME 60  \n"));
+  QCOMPARE(run.output, QStringLiteral("SOMME 60  \n"));
 }
 
 void ArabicTranslationTest::cancelledRenamingTranslatesNothing() {
-  QTemporaryDir root;
-  QDir(root.path()).mkpath(QStringLiteral("qv_Compiler"));
-  QFile::link(QStringLiteral(TESMIR_COMPILER),
-              root.filePath(QStringLiteral("qv_Compiler/compiler")));
-  EditorContext context;
-  context.InstallRoot = root.path() + QLatin1Char('/');
-  context.language = InterfaceLanguage::Arabic;
+  InstallTree tree(InterfaceLanguage::Arabic);
+  EditorContext& context = tree.context;
   RunningServices services;
   TForm4 target_window(context, services);
   TForm_renommer renaming;
