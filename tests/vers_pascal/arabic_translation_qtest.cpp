@@ -1,4 +1,4 @@
-// An Arabic algorithm with an action and a list, translated to Pascal and to C with the real
+// An Arabic algorithm with an action, a list and a file, translated to Pascal and to C with the real
 // compile check and translators: the renaming window offers its identifiers, the names chosen
 // there reach the target program (a name inside a string stays), and the program compiles and
 // prints the results.
@@ -25,10 +25,13 @@ const char* const kFrench =
     "  TETE, Q DES POINTEURS VERS UNE LISTE DE ENTIERS;\n"
     "  SOMME UN ENTIER;\n"
     "  CUMUL UNE ACTION;\n"
+    "  F UN FICHIER DE ENTIER BUFFER B;\n"
     "DEBUT\n"
     "  CREER_LISTE(TETE, [10, 20, 30]);\n"
     "  APPEL CUMUL(TETE, SOMME);\n"
-    "  ECRIRE('SOMME', SOMME)\n"
+    "  OUVRIR(F, 'total', 'N'); ECRIRESEQ(F, SOMME); FERMER(F);\n"
+    "  OUVRIR(F, 'total', 'A'); LIRESEQ(F, B); FERMER(F);\n"
+    "  ECRIRE('SOMME', B)\n"
     "FIN\n"
     "ACTION CUMUL(L, S);\n"
     "SOIT L UNE LISTE DE ENTIERS; S UN ENTIER;\n"
@@ -99,7 +102,7 @@ void ArabicTranslationTest::renamedAndTranslated() {
   QVERIFY(services.messages.at(0).text.contains(pascal ? QStringLiteral("باسكال(PASCAL)")
                                                        : QStringLiteral("سي(C)")));
   // The main's names and its action, then the action's own names; the module line is left out.
-  QCOMPARE(offered.size(), 6);
+  QCOMPARE(offered.size(), 8);
   QCOMPARE(QList<QString>(services.dialogs_shown.begin(), services.dialogs_shown.end()),
            (QList<QString>{QStringLiteral("TForm_renommer"), QStringLiteral("TForm4")}));
   QCOMPARE(title, pascal ? QStringLiteral("تحويل نحو باسكال (PASCAL)")
@@ -112,7 +115,7 @@ void ArabicTranslationTest::renamedAndTranslated() {
       tree.work(), static_cast<conversion::TargetLanguage>(target), shown);
   QVERIFY2(run.compiled, qPrintable(run.compiler_output));
   QCOMPARE(run.exit_code, 0);
-  // SOMME was renamed everywhere but inside the quoted text.
+  // SOMME went through the file; it was renamed everywhere but inside the quoted text.
   QVERIFY(!shown.contains(QStringLiteral("somme")));
   QCOMPARE(run.output, QStringLiteral("SOMME 60  \n"));
 }
