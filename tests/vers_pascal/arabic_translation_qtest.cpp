@@ -1,7 +1,7 @@
-// An Arabic algorithm with an action, a list and a file, translated to Pascal and to C with the real
-// compile check and translators: the renaming window offers its identifiers, the names chosen
-// there reach the target program (a name inside a string stays), and the program compiles and
-// prints the results.
+// An Arabic algorithm with an action, a list and a file, translated to Pascal and to C with the
+// real compile check and translators: the renaming window offers its identifiers, the names
+// chosen there reach the target program (a name inside a string stays), and the program compiles
+// and prints the results.
 
 #include <QTableWidget>
 #include <QtTest/QtTest>
