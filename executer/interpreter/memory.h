@@ -110,6 +110,9 @@ struct CellRef {
   std::uint32_t index() const { return v & kIndexMask; }
 };
 
+// The compiler numbers a zone's cells from 3: a module's formal parameters are its cells 3, 4, ...
+inline constexpr std::uint32_t kFirstZoneCell = 3;
+
 // A quadruple operand resolved at load time. The fields describe the object named by the
 // operand; for plain numbers (field numbers, counts, list numbers) only `raw` matters.
 struct Operand {

@@ -630,7 +630,8 @@ const Step* Run::call(const Step& step) {
   Cell* z = memory_.push_zone(ci.zone_size);
   frames_[frame_count_++] = {&step + 1, ci.callee, z, ci.zone_size};
   // The formal parameters share their arguments' boxes and objects.
-  for (std::size_t i = 0; i < ci.pass.size(); ++i) memory_.set(z[3 + i], cell(ci.pass[i]).get());
+  for (std::size_t i = 0; i < ci.pass.size(); ++i)
+    memory_.set(z[kFirstZoneCell + i], cell(ci.pass[i]).get());
   if (!ci.mixed.empty()) [[unlikely]]
     pass_mixed(ci, z);
   bases_[static_cast<int>(CellBase::Local)] = z;
@@ -642,7 +643,7 @@ const Step* Run::call(const Step& step) {
 void Run::pass_mixed(const CallInfo& ci, Cell* z) {
   for (const CallInfo::Mixed& m : ci.mixed) {
     if (!m.string_to_char || m.index >= ci.pass.size()) continue;
-    Cell& formal = z[3 + m.index];
+    Cell& formal = z[kFirstZoneCell + m.index];
     const TextBox* b = formal.text_box();
     if (b && b->text.size() != 1) {
       const char c = Memory::first_char(b->text);
@@ -657,7 +658,7 @@ void Run::pass_mixed(const CallInfo& ci, Cell* z) {
 void Run::give_back_mixed(const CallInfo& ci, Cell* cells) {
   for (std::size_t i = 0; i < ci.back.size(); ++i) {
     Cell& arg = cell(ci.back[i]);
-    Cell& formal = cells[3 + i];
+    Cell& formal = cells[kFirstZoneCell + i];
     const auto m = std::find_if(ci.mixed.begin(), ci.mixed.end(),
                                 [i](const CallInfo::Mixed& x) { return x.index == i; });
     if (m != ci.mixed.end() && m->string_to_char) {
@@ -679,7 +680,8 @@ const Step* Run::ret(const Step& step) {
   const CallInfo& ci = *(f.resume - 1)->call;
   // Every formal parameter goes back to its argument.
   if (ci.mixed.empty()) [[likely]]
-    for (std::size_t i = 0; i < ci.back.size(); ++i) memory_.move(cell(ci.back[i]), f.cells[3 + i]);
+    for (std::size_t i = 0; i < ci.back.size(); ++i)
+      memory_.move(cell(ci.back[i]), f.cells[kFirstZoneCell + i]);
   else
     give_back_mixed(ci, f.cells);
   memory_.pop_zone(f.cells, f.size);

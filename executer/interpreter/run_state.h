@@ -123,6 +123,14 @@ class Run {
   void start();
   void loop();
   void decode();
+  void load_constants();
+  CellRef truth_cell(const Operand& o) const;
+  void name_module(int m);
+  Operand resolve(int m, std::int32_t object, std::uint8_t flag) const;
+  void decode_module(int m);
+  void decode_instr(DecodedModule& d, const Quad& quad, std::int32_t count, Instr& in);
+  CallInfo check_call(const Instr& in, std::int32_t arg_count) const;
+  void link_calls();
   void make_steps(DecodedModule& module) const;
   void fuse_appends();
   void fuse_stores();
