@@ -239,9 +239,14 @@ void Run::name_module(int m) {
       d.names[o] = arabic ? tesmir::arabic_name(t.ident_names[k]) : t.ident_names[k];
   }
   std::int64_t size = std::max<std::int64_t>(mod.zone_length, kFirstZoneCell);
-  for (const ObjectEntry& e : t.objects)
+  std::int64_t first = kFirstZoneCell;
+  for (const ObjectEntry& e : t.objects) {
     if (e.kind == 'L' || e.kind == 'X' || e.kind == 'Y')
       size = std::max<std::int64_t>(size, e.address);
+    if (e.kind != 'C' && e.kind != ' ' && e.address >= 0)
+      first = std::min<std::int64_t>(first, e.address);
+  }
+  d.first_cell = static_cast<std::uint32_t>(first);
   d.zone_size = static_cast<std::uint32_t>(std::min<std::int64_t>(size + 1, CellRef::kIndexMask));
   if (!t.quads.empty() && t.quads.front().op == "Proc") d.formal_count = t.quads.front().o1;
 }
@@ -414,6 +419,7 @@ void Run::link_calls() {
       const DecodedModule& callee = modules_[ci.callee - 1];
       ci.steps = callee.steps.data();
       ci.zone_size = callee.zone_size;
+      ci.first_cell = callee.first_cell;
       const std::size_t room = callee.zone_size - kFirstZoneCell;
       const ModuleTables& ct = program_.module(ci.callee).tables;
       for (std::size_t i = 0; i < ci.args.size() && i < room; ++i) {

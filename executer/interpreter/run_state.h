@@ -116,8 +116,10 @@ class Run {
   struct Frame {
     const Step* resume = nullptr;  // caller's step after the call
     int module = 1;                // module of this activation
+    std::uint32_t first = 0;       // cells before it stay empty
     Cell* cells = nullptr;
     std::uint32_t size = 0;
+    const Step* code = nullptr;  // steps of the module
   };
 
   void start();
@@ -146,6 +148,7 @@ class Run {
   void loop_exit(const Instr& in);
   void iteration(const Instr& in);
   const Step* call(const Step& step);
+  void call_checks(const Step& step);
   const Step* ret(const Step& step);
   void pass_mixed(const CallInfo& ci, Cell* zone);
   void give_back_mixed(const CallInfo& ci, Cell* cells);
