@@ -14,6 +14,10 @@ bool is_text_letter(char c) {
   return c == 'C' || c == 'S';
 }
 
+bool is_int_letter(char c) {
+  return c == 'E' || c == 'B';
+}
+
 // The value box of a numeric constant's text: VRAI 1, FAUX 0, NIL none, digits their value
 // (wrapping like every integer of the run).
 bool numeric_value(std::string_view text, std::int32_t& value) {
@@ -42,386 +46,381 @@ bool argument_fits(std::string_view arg, std::string_view formal) {
   return arg == formal;
 }
 
+// Operations whose step depends on nothing but their code, and which operand names their
+// parameter list (0: none).
+struct PlainOp {
+  OpCode code;
+  Exec exec;
+  int list_operand;
+};
+
+constexpr PlainOp kPlainOps[] = {
+    {OpCode::Tque, Exec::LoopEnter, 0},
+    {OpCode::Pour, Exec::LoopEnter, 0},
+    {OpCode::Fintque, Exec::LoopExit, 0},
+    {OpCode::Fpour, Exec::LoopExit, 0},
+    {OpCode::Itertq, Exec::Iteration, 0},
+    {OpCode::Iterp, Exec::Iteration, 0},
+    {OpCode::Si, Exec::Condition, 0},
+    {OpCode::Proc, Exec::Nop, 0},
+    {OpCode::AddE, Exec::AddInt, 0},
+    {OpCode::SubE, Exec::SubInt, 0},
+    {OpCode::MulE, Exec::MulInt, 0},
+    {OpCode::DivE, Exec::DivInt, 0},
+    {OpCode::AddS, Exec::Concat, 0},
+    {OpCode::Ecrire, Exec::Write, 1},
+    {OpCode::Lire, Exec::Read, 1},
+    {OpCode::Ret, Exec::Return, 0},
+    {OpCode::AleaNombre, Exec::RandomNumber, 0},
+    {OpCode::AleaChaine, Exec::RandomString, 0},
+    {OpCode::LongChaine, Exec::Length, 0},
+    {OpCode::Mod, Exec::Mod, 0},
+    {OpCode::Min, Exec::Min, 0},
+    {OpCode::Max, Exec::Max, 0},
+    {OpCode::Exp, Exec::Exp, 0},
+    {OpCode::Caract, Exec::Caract, 0},
+    {OpCode::Dt, Exec::DeclareArray, 2},
+    {OpCode::Ds, Exec::DeclareStructure, 0},
+    {OpCode::Unknown, Exec::Unknown, 0},
+    // Machine operations that carry a list; every other one runs without.
+    {OpCode::Element, Exec::Machine, 2},
+    {OpCode::AffElement, Exec::Machine, 2},
+    {OpCode::InitVect, Exec::Machine, 2},
+    {OpCode::InitTab, Exec::Machine, 2},
+    {OpCode::InitStruct, Exec::Machine, 2},
+    {OpCode::CreerListe, Exec::Machine, 2},
+    {OpCode::CreerListebi, Exec::Machine, 2},
+    {OpCode::CreerPile, Exec::Machine, 2},
+    {OpCode::CreerFile, Exec::Machine, 2},
+    {OpCode::CreerArb, Exec::Machine, 2},
+    {OpCode::CreerArm, Exec::Machine, 2},
+};
+
+// Index of the instruction a jump to quadruple `q` lands on (past the end: the End
+// instruction).
+std::int32_t jump_target(std::int32_t q, std::int32_t count) {
+  return q < 1 || q > count ? count : q - 1;
+}
+
+std::span<const Operand> list_of(const DecodedModule& d, std::int32_t j) {
+  if (j < 1 || j > static_cast<std::int32_t>(d.lists.size())) return {};
+  return d.lists[j - 1];
+}
+
+// `Aff`: by the destination's letter, or by the constant source's.
+void decode_assignment(Instr& in) {
+  const char dst = in.op1.letter();
+  const char src = in.op3.letter();
+  if (in.op3.is_constant()) {
+    if (src == 'W')
+      in.exec = Exec::AffClear;
+    else if (is_text_letter(src))
+      in.exec = dst == 'C' ? Exec::AffChar : Exec::AffText;
+    else
+      in.exec = Exec::AffIntConst;
+  } else if (is_int_letter(dst)) {
+    in.exec = Exec::AffInt;
+  } else if (dst == 'C') {
+    in.exec = Exec::AffChar;
+  } else if (dst == 'S') {
+    in.exec = Exec::AffText;
+  } else if (shape::is_static_array(in.op1.type) || shape::is_static_structure(in.op1.type)) {
+    in.exec = Exec::AffStatic;
+  } else {
+    in.exec = Exec::AffShare;
+    // A source that must hold a value (scalar or static): error 12 when empty.
+    in.t1 = shape::is_scalar(src) || shape::is_static_array(in.op3.type) ||
+            shape::is_static_structure(in.op3.type);
+  }
+}
+
+// `B` on a constant is a jump; `Br` always is.
+void decode_jump(Instr& in, const Quad& quad, std::int32_t count) {
+  if (in.code == OpCode::Br) {
+    in.exec = Exec::Jump;
+    in.t1 = jump_target(quad.o1, count);
+  } else if (in.op1.is_constant()) {
+    in.exec = Exec::Jump;
+    in.t1 = jump_target(in.op1.text == "VRAI" ? quad.o2 : quad.o3, count);
+    in.t2 = 0;
+  } else {
+    in.exec = Exec::Branch;
+    in.t1 = jump_target(quad.o2, count);
+    in.t2 = jump_target(quad.o3, count);
+  }
+}
+
+Exec sign_exec(const Instr& in) {
+  const char l1 = in.op1.letter();
+  if (is_int_letter(l1)) return in.code == OpCode::NegU ? Exec::NegInt : Exec::PlusInt;
+  return is_text_letter(l1) ? Exec::SignText : Exec::SignRef;
+}
+
+// Comparisons: integers by their operator, texts by one step that holds the operator in t1,
+// references by equality.
+void decode_comparison(Instr& in) {
+  static constexpr std::pair<OpCode, Exec> kIntCompare[] = {{OpCode::Lt, Exec::LtInt},
+                                                            {OpCode::Le, Exec::LeInt},
+                                                            {OpCode::Gt, Exec::GtInt},
+                                                            {OpCode::Ge, Exec::GeInt},
+                                                            {OpCode::Eq, Exec::EqInt}};
+  const bool differ = in.code == OpCode::Sharp || in.code == OpCode::Ne || in.code == OpCode::NotEq;
+  const char l1 = in.op1.letter();
+  if (is_int_letter(l1)) {
+    in.exec = Exec::NeInt;
+    for (const auto& [code, exec] : kIntCompare)
+      if (code == in.code) in.exec = exec;
+  } else if (is_text_letter(l1)) {
+    in.exec = Exec::CompareText;
+    in.t1 = static_cast<std::int32_t>(differ ? OpCode::Ne : in.code);
+  } else {
+    in.exec = in.code == OpCode::Eq ? Exec::EqRef : differ ? Exec::NeRef : Exec::OtherRef;
+  }
+}
+
 }  // namespace
 
 void Run::decode() {
-  const bool arabic = options_.language == tesmir::Language::Arabic;
-  const int n_modules = program_.module_count();
-  const std::size_t n_numeric = program_.numeric_constants.size();
-
-  // Constants: numeric list, then string list, then the truth values 0 and 1 that ET, OU and
-  // NON take from a constant (1 when its text is "VRAI", whatever its number).
-  const std::size_t n_texts = program_.string_constants.size();
-  constants_ = std::vector<Cell>(n_numeric + n_texts + 2);
-  for (std::int32_t truth = 0; truth <= 1; ++truth) {
-    IntBox* box = memory_.new_int(truth);
-    box->flags |= Obj::kConstant;
-    memory_.set(constants_[n_numeric + n_texts + static_cast<std::size_t>(truth)], box);
-  }
-  auto truth_of = [&](const Operand& o) {
-    if (!o.is_constant()) return o.ref;
-    return CellRef::make(CellBase::Constant,
-                         static_cast<std::uint32_t>(n_numeric + n_texts + (o.text == "VRAI")));
-  };
-  for (std::size_t r = 0; r < n_numeric; ++r) {
-    std::int32_t v;
-    if (!numeric_value(program_.numeric_constants[r].text, v)) continue;
-    IntBox* box = memory_.new_int(v);
-    box->flags |= Obj::kConstant;
-    memory_.set(constants_[r], box);
-  }
-  for (std::size_t r = 0; r < program_.string_constants.size(); ++r) {
-    TextBox* box = memory_.new_text(program_.string_constants[r].text);
-    box->flags |= Obj::kConstant;
-    memory_.set(constants_[n_numeric + r], box);
-  }
-
-  modules_.assign(static_cast<std::size_t>(n_modules), DecodedModule{});
-
+  load_constants();
+  modules_.assign(static_cast<std::size_t>(program_.module_count()), DecodedModule{});
   // Names and zone sizes first: operands of every module may name module 1's objects.
-  for (int m = 1; m <= n_modules; ++m) {
-    const Module& mod = program_.module(m);
-    const ModuleTables& t = mod.tables;
-    DecodedModule& d = modules_[m - 1];
-    d.number = m;
-    d.name = arabic ? tesmir::arabic_name(mod.name) : mod.name;
-    d.names.assign(t.objects.size() + 1, std::string());
-    for (std::size_t i = 1; i <= t.objects.size(); ++i)
-      d.names[i] = temporary_name(static_cast<int>(i), arabic);
-    for (std::size_t k = 0; k < t.ident_names.size() && k < t.ident_objects.size(); ++k) {
-      const std::int32_t o = t.ident_objects[k];
-      if (o < 1 || o > static_cast<std::int32_t>(t.objects.size())) continue;
-      // The first identifier of an object names it.
-      if (d.names[o] == temporary_name(o, arabic))
-        d.names[o] = arabic ? tesmir::arabic_name(t.ident_names[k]) : t.ident_names[k];
-    }
-    std::int64_t size = std::max<std::int64_t>(mod.zone_length, 3);
-    for (const ObjectEntry& e : t.objects)
-      if (e.kind == 'L' || e.kind == 'X' || e.kind == 'Y')
-        size = std::max<std::int64_t>(size, e.address);
-    d.zone_size = static_cast<std::uint32_t>(std::min<std::int64_t>(size + 1, CellRef::kIndexMask));
-    if (!t.quads.empty() && t.quads.front().op == "Proc") d.formal_count = t.quads.front().o1;
-  }
-
-  auto resolve = [&](int m, std::int32_t object, std::uint8_t flag) {
-    Operand o;
-    o.raw = object;
-    o.flag = flag;
-    const int table = (flag == 1 && m != 1) ? m : 1;
-    const ModuleTables& t = program_.module(table).tables;
-    if (object < 1 || object > static_cast<std::int32_t>(t.objects.size())) return o;
-    const ObjectEntry& e = t.objects[object - 1];
-    if (e.kind == ' ') return o;
-    o.kind = e.kind;
-    o.type = t.type_of(object);
-    o.name = modules_[table - 1].names[object];
-    if (e.kind == 'C') {
-      const bool text = is_text_letter(o.letter());
-      const std::size_t rank = static_cast<std::size_t>(e.address);
-      const std::size_t count = text ? program_.string_constants.size() : n_numeric;
-      if (e.address >= 1 && rank <= count) {
-        o.ref = CellRef::make(CellBase::Constant,
-                              static_cast<std::uint32_t>((text ? n_numeric : 0) + rank - 1));
-        o.text = text ? std::string_view(program_.string_constants[rank - 1].text)
-                      : std::string_view(program_.numeric_constants[rank - 1].text);
-      }
-      return o;
-    }
-    if (e.address >= 0)
-      o.ref = CellRef::make(table == 1 ? CellBase::Main : CellBase::Local,
-                            static_cast<std::uint32_t>(e.address));
-    return o;
-  };
-
-  for (int m = 1; m <= n_modules; ++m) {
-    const ModuleTables& t = program_.module(m).tables;
-    DecodedModule& d = modules_[m - 1];
-    d.lists.resize(t.lists.size());
-    for (std::size_t j = 0; j < t.lists.size(); ++j)
-      for (const ParamNode& node : t.lists[j])
-        d.lists[j].push_back(resolve(m, node.object, node.flag));
-
-    const auto count = static_cast<std::int32_t>(t.quads.size());
-    auto target = [count](std::int32_t q) { return q < 1 || q > count ? count : q - 1; };
-    auto list = [&d](std::int32_t j) -> std::span<const Operand> {
-      if (j < 1 || j > static_cast<std::int32_t>(d.lists.size())) return {};
-      return d.lists[j - 1];
-    };
-
-    d.calls.reserve(t.quads.size());
-    d.code.resize(t.quads.size() + 1);
-    for (std::int32_t q = 0; q < count; ++q) {
-      const Quad& quad = t.quads[q];
-      Instr& in = d.code[q];
-      in.code = op_code_of(quad.op);
-      in.op_text = quad.op;
-      in.line = quad.line;
-      in.quad_index = q + 1;
-      in.module = m;
-      in.op1 = resolve(m, quad.o1, quad.f1);
-      in.op2 = resolve(m, quad.o2, quad.f2);
-      in.op3 = resolve(m, quad.o3, quad.f3);
-      in.a = in.op1.ref;
-      in.b = in.op2.ref;
-      in.c = in.op3.ref;
-      const char l1 = in.op1.letter();
-      const bool int1 = l1 == 'E' || l1 == 'B';
-      const bool text1 = is_text_letter(l1);
-
-      switch (in.code) {
-        case OpCode::Tque:
-        case OpCode::Pour:
-          in.exec = Exec::LoopEnter;
-          break;
-        case OpCode::Fintque:
-        case OpCode::Fpour:
-          in.exec = Exec::LoopExit;
-          break;
-        case OpCode::Itertq:
-        case OpCode::Iterp:
-          in.exec = Exec::Iteration;
-          break;
-        case OpCode::Si:
-          in.exec = Exec::Condition;
-          break;
-        case OpCode::Proc:
-          in.exec = Exec::Nop;
-          break;
-        case OpCode::Init:
-          in.exec = in.op3.is_constant() && (in.op3.letter() == 'E' || in.op3.letter() == 'B')
-                        ? Exec::InitConst
-                        : Exec::InitGeneral;
-          break;
-        case OpCode::Aff: {
-          const char dst = l1;
-          const char src = in.op3.letter();
-          if (in.op3.is_constant()) {
-            if (src == 'W')
-              in.exec = Exec::AffClear;
-            else if (is_text_letter(src))
-              in.exec = dst == 'C' ? Exec::AffChar : Exec::AffText;
-            else
-              in.exec = Exec::AffIntConst;
-          } else if (dst == 'E' || dst == 'B') {
-            in.exec = Exec::AffInt;
-          } else if (dst == 'C') {
-            in.exec = Exec::AffChar;
-          } else if (dst == 'S') {
-            in.exec = Exec::AffText;
-          } else if (shape::is_static_array(in.op1.type) ||
-                     shape::is_static_structure(in.op1.type)) {
-            in.exec = Exec::AffStatic;
-          } else {
-            in.exec = Exec::AffShare;
-            // A source that must hold a value (scalar or static): error 12 when empty.
-            in.t1 = shape::is_scalar(src) || shape::is_static_array(in.op3.type) ||
-                    shape::is_static_structure(in.op3.type);
-          }
-          break;
-        }
-        case OpCode::B:
-          if (in.op1.is_constant()) {
-            in.exec = Exec::Jump;
-            in.t1 = in.op1.text == "VRAI" ? target(quad.o2) : target(quad.o3);
-            in.t2 = 0;
-          } else {
-            in.exec = Exec::Branch;
-            in.t1 = target(quad.o2);
-            in.t2 = target(quad.o3);
-          }
-          break;
-        case OpCode::Br:
-          in.exec = Exec::Jump;
-          in.t1 = target(quad.o1);
-          break;
-        case OpCode::AddE:
-        case OpCode::SubE:
-        case OpCode::MulE:
-        case OpCode::DivE: {
-          static constexpr Exec kArith[] = {Exec::AddInt, Exec::SubInt, Exec::MulInt, Exec::DivInt};
-          in.exec = kArith[static_cast<int>(in.code) - static_cast<int>(OpCode::AddE)];
-          break;
-        }
-        case OpCode::NegU:
-        case OpCode::PlusU:
-          if (int1)
-            in.exec = in.code == OpCode::NegU ? Exec::NegInt : Exec::PlusInt;
-          else
-            in.exec = text1 ? Exec::SignText : Exec::SignRef;
-          break;
-        case OpCode::Lt:
-        case OpCode::Le:
-        case OpCode::Gt:
-        case OpCode::Ge:
-        case OpCode::Sharp:
-        case OpCode::Ne:
-        case OpCode::Eq:
-        case OpCode::NotEq: {
-          const bool equal = in.code == OpCode::Eq;
-          const bool differ =
-              in.code == OpCode::Sharp || in.code == OpCode::Ne || in.code == OpCode::NotEq;
-          if (int1) {
-            switch (in.code) {
-              case OpCode::Lt:
-                in.exec = Exec::LtInt;
-                break;
-              case OpCode::Le:
-                in.exec = Exec::LeInt;
-                break;
-              case OpCode::Gt:
-                in.exec = Exec::GtInt;
-                break;
-              case OpCode::Ge:
-                in.exec = Exec::GeInt;
-                break;
-              case OpCode::Eq:
-                in.exec = Exec::EqInt;
-                break;
-              default:
-                in.exec = Exec::NeInt;
-                break;
-            }
-          } else if (text1) {
-            in.exec = Exec::CompareText;
-            in.t1 = static_cast<std::int32_t>(differ ? OpCode::Ne : in.code);
-          } else {
-            in.exec = equal ? Exec::EqRef : differ ? Exec::NeRef : Exec::OtherRef;
-          }
-          break;
-        }
-        case OpCode::AddS:
-          in.exec = Exec::Concat;
-          break;
-        case OpCode::Et:
-        case OpCode::Ou:
-          in.exec = in.code == OpCode::Et ? Exec::And : Exec::Or;
-          in.a = truth_of(in.op1);
-          in.b = truth_of(in.op2);
-          break;
-        case OpCode::Non:
-          in.exec = Exec::Not;
-          in.a = truth_of(in.op1);
-          break;
-        case OpCode::Ecrire:
-          in.exec = Exec::Write;
-          in.list = list(quad.o1);
-          break;
-        case OpCode::Lire:
-          in.exec = Exec::Read;
-          in.list = list(quad.o1);
-          break;
-        case OpCode::Appel: {
-          in.exec = Exec::Call;
-          in.list = list(quad.o2);
-          CallInfo ci;
-          ci.args = in.list;
-          const std::string_view name = in.op1.text;
-          for (int k = 2; k <= n_modules && ci.callee == 0; ++k)
-            if (program_.module(k).name == name && in.op1.is_constant()) ci.callee = k;
-          if (ci.callee == 0) {
-            ci.error = errors::kNoSuchModule;
-          } else {
-            const DecodedModule& callee = modules_[ci.callee - 1];
-            ci.name = callee.name;
-            const ModuleTables& ct = program_.module(ci.callee).tables;
-            if (quad.o3 != callee.formal_count) {
-              ci.error = errors::kArgumentCount;
-            } else {
-              const std::span<const ParamNode> formals =
-                  ct.lists.empty() ? std::span<const ParamNode>()
-                                   : std::span<const ParamNode>(ct.lists[0]);
-              for (std::int32_t i = 0; i < quad.o3 && ci.error == 0; ++i) {
-                const std::string_view arg = static_cast<std::size_t>(i) < in.list.size()
-                                                 ? in.list[i].type
-                                                 : std::string_view();
-                std::string_view formal;
-                if (static_cast<std::size_t>(i) < formals.size()) {
-                  const std::int32_t fo = formals[i].object;
-                  if (fo >= 1 && fo <= static_cast<std::int32_t>(ct.objects.size()))
-                    formal = ct.type_of(fo);
-                }
-                if (!argument_fits(arg, formal)) ci.error = errors::kTypeMismatch;
-              }
-            }
-          }
-          d.calls.push_back(std::move(ci));
-          in.call = &d.calls.back();
-          break;
-        }
-        case OpCode::Ret:
-          in.exec = Exec::Return;
-          break;
-        case OpCode::AleaNombre:
-          in.exec = Exec::RandomNumber;
-          break;
-        case OpCode::AleaChaine:
-          in.exec = Exec::RandomString;
-          break;
-        case OpCode::LongChaine:
-          in.exec = Exec::Length;
-          break;
-        case OpCode::Mod:
-          in.exec = Exec::Mod;
-          break;
-        case OpCode::Min:
-          in.exec = Exec::Min;
-          break;
-        case OpCode::Max:
-          in.exec = Exec::Max;
-          break;
-        case OpCode::Exp:
-          in.exec = Exec::Exp;
-          break;
-        case OpCode::Caract:
-          in.exec = Exec::Caract;
-          break;
-        case OpCode::Dt:
-          in.exec = Exec::DeclareArray;
-          in.list = list(quad.o2);
-          break;
-        case OpCode::Ds:
-          in.exec = Exec::DeclareStructure;
-          break;
-        case OpCode::Unknown:
-          in.exec = Exec::Unknown;
-          break;
-        case OpCode::Element:
-        case OpCode::AffElement:
-        case OpCode::InitVect:
-        case OpCode::InitTab:
-        case OpCode::InitStruct:
-        case OpCode::CreerListe:
-        case OpCode::CreerListebi:
-        case OpCode::CreerPile:
-        case OpCode::CreerFile:
-        case OpCode::CreerArb:
-        case OpCode::CreerArm:
-          in.exec = Exec::Machine;
-          in.list = list(quad.o2);
-          break;
-        default:
-          in.exec = Exec::Machine;
-          break;
-      }
-    }
-    Instr& end = d.code[count];
-    end.exec = Exec::End;
-    end.code = OpCode::Unknown;
-    end.quad_index = count + 1;
-    end.module = m;
-    end.line = count > 0 ? t.quads[count - 1].line : 0;
-  }
+  for (int m = 1; m <= program_.module_count(); ++m) name_module(m);
+  for (int m = 1; m <= program_.module_count(); ++m) decode_module(m);
   fuse_stores();
   for (DecodedModule& d : modules_) make_steps(d);
+  link_calls();
+  fuse_appends();
+}
 
-  // Calls, once every module has its steps.
+// Constants: numeric list, then string list, then the truth values 0 and 1 that ET, OU and
+// NON take from a constant (1 when its text is "VRAI", whatever its number).
+void Run::load_constants() {
+  const std::size_t n_numeric = program_.numeric_constants.size();
+  const std::size_t n_texts = program_.string_constants.size();
+  constants_ = std::vector<Cell>(n_numeric + n_texts + 2);
+  auto hold = [this](Cell& c, Obj* box) {
+    box->flags |= Obj::kConstant;
+    memory_.set(c, box);
+  };
+  for (std::int32_t truth = 0; truth <= 1; ++truth)
+    hold(constants_[n_numeric + n_texts + static_cast<std::size_t>(truth)], memory_.new_int(truth));
+  for (std::size_t r = 0; r < n_numeric; ++r) {
+    std::int32_t v;
+    if (numeric_value(program_.numeric_constants[r].text, v))
+      hold(constants_[r], memory_.new_int(v));
+  }
+  for (std::size_t r = 0; r < n_texts; ++r)
+    hold(constants_[n_numeric + r], memory_.new_text(program_.string_constants[r].text));
+}
+
+// The truth value a logical operand reads: a constant's by its text.
+CellRef Run::truth_cell(const Operand& o) const {
+  if (!o.is_constant()) return o.ref;
+  const std::size_t first = program_.numeric_constants.size() + program_.string_constants.size();
+  return CellRef::make(CellBase::Constant, static_cast<std::uint32_t>(first + (o.text == "VRAI")));
+}
+
+// Object names as the trace writes them and the size of one activation.
+void Run::name_module(int m) {
+  const bool arabic = options_.language == tesmir::Language::Arabic;
+  const Module& mod = program_.module(m);
+  const ModuleTables& t = mod.tables;
+  DecodedModule& d = modules_[m - 1];
+  d.number = m;
+  d.name = arabic ? tesmir::arabic_name(mod.name) : mod.name;
+  d.names.assign(t.objects.size() + 1, std::string());
+  for (std::size_t i = 1; i <= t.objects.size(); ++i)
+    d.names[i] = temporary_name(static_cast<int>(i), arabic);
+  for (std::size_t k = 0; k < t.ident_names.size() && k < t.ident_objects.size(); ++k) {
+    const std::int32_t o = t.ident_objects[k];
+    if (o < 1 || o > static_cast<std::int32_t>(t.objects.size())) continue;
+    // The first identifier of an object names it.
+    if (d.names[o] == temporary_name(o, arabic))
+      d.names[o] = arabic ? tesmir::arabic_name(t.ident_names[k]) : t.ident_names[k];
+  }
+  std::int64_t size = std::max<std::int64_t>(mod.zone_length, kFirstZoneCell);
+  std::int64_t first = kFirstZoneCell;
+  for (const ObjectEntry& e : t.objects) {
+    if (e.kind == 'L' || e.kind == 'X' || e.kind == 'Y')
+      size = std::max<std::int64_t>(size, e.address);
+    if (e.kind != 'C' && e.kind != ' ' && e.address >= 0)
+      first = std::min<std::int64_t>(first, e.address);
+  }
+  d.first_cell = static_cast<std::uint32_t>(first);
+  d.zone_size = static_cast<std::uint32_t>(std::min<std::int64_t>(size + 1, CellRef::kIndexMask));
+  if (!t.quads.empty() && t.quads.front().op == "Proc") d.formal_count = t.quads.front().o1;
+}
+
+// The operand `object` of module m's quadruple: flag 1 names module m's table, 0 the main
+// algorithm's.
+Operand Run::resolve(int m, std::int32_t object, std::uint8_t flag) const {
+  Operand o;
+  o.raw = object;
+  o.flag = flag;
+  const int table = (flag == 1 && m != 1) ? m : 1;
+  const ModuleTables& t = program_.module(table).tables;
+  if (object < 1 || object > static_cast<std::int32_t>(t.objects.size())) return o;
+  const ObjectEntry& e = t.objects[object - 1];
+  if (e.kind == ' ') return o;
+  o.kind = e.kind;
+  o.type = t.type_of(object);
+  o.name = modules_[table - 1].names[object];
+  if (e.kind == 'C') {
+    const std::size_t n_numeric = program_.numeric_constants.size();
+    const bool text = is_text_letter(o.letter());
+    const std::size_t rank = static_cast<std::size_t>(e.address);
+    const std::size_t count = text ? program_.string_constants.size() : n_numeric;
+    if (e.address >= 1 && rank <= count) {
+      o.ref = CellRef::make(CellBase::Constant,
+                            static_cast<std::uint32_t>((text ? n_numeric : 0) + rank - 1));
+      o.text = text ? std::string_view(program_.string_constants[rank - 1].text)
+                    : std::string_view(program_.numeric_constants[rank - 1].text);
+    }
+    return o;
+  }
+  if (e.address >= 0)
+    o.ref = CellRef::make(table == 1 ? CellBase::Main : CellBase::Local,
+                          static_cast<std::uint32_t>(e.address));
+  return o;
+}
+
+// Module m's parameter lists and quadruples as instructions, then its End instruction.
+void Run::decode_module(int m) {
+  const ModuleTables& t = program_.module(m).tables;
+  DecodedModule& d = modules_[m - 1];
+  d.lists.resize(t.lists.size());
+  for (std::size_t j = 0; j < t.lists.size(); ++j)
+    for (const ParamNode& node : t.lists[j])
+      d.lists[j].push_back(resolve(m, node.object, node.flag));
+
+  const auto count = static_cast<std::int32_t>(t.quads.size());
+  d.calls.reserve(t.quads.size());  // instructions point into it
+  d.code.resize(t.quads.size() + 1);
+  for (std::int32_t q = 0; q < count; ++q) {
+    const Quad& quad = t.quads[q];
+    Instr& in = d.code[q];
+    in.code = op_code_of(quad.op);
+    in.op_text = quad.op;
+    in.line = quad.line;
+    in.quad_index = q + 1;
+    in.module = m;
+    in.op1 = resolve(m, quad.o1, quad.f1);
+    in.op2 = resolve(m, quad.o2, quad.f2);
+    in.op3 = resolve(m, quad.o3, quad.f3);
+    in.a = in.op1.ref;
+    in.b = in.op2.ref;
+    in.c = in.op3.ref;
+    decode_instr(d, quad, count, in);
+  }
+  Instr& end = d.code[count];
+  end.exec = Exec::End;
+  end.code = OpCode::Unknown;
+  end.quad_index = count + 1;
+  end.module = m;
+  end.line = count > 0 ? t.quads[count - 1].line : 0;
+}
+
+// The step an instruction runs, chosen from its code and its operands' types.
+void Run::decode_instr(DecodedModule& d, const Quad& quad, std::int32_t count, Instr& in) {
+  switch (in.code) {
+    case OpCode::Init:
+      in.exec = in.op3.is_constant() && is_int_letter(in.op3.letter()) ? Exec::InitConst
+                                                                       : Exec::InitGeneral;
+      return;
+    case OpCode::Aff:
+      decode_assignment(in);
+      return;
+    case OpCode::B:
+    case OpCode::Br:
+      decode_jump(in, quad, count);
+      return;
+    case OpCode::NegU:
+    case OpCode::PlusU:
+      in.exec = sign_exec(in);
+      return;
+    case OpCode::Lt:
+    case OpCode::Le:
+    case OpCode::Gt:
+    case OpCode::Ge:
+    case OpCode::Sharp:
+    case OpCode::Ne:
+    case OpCode::Eq:
+    case OpCode::NotEq:
+      decode_comparison(in);
+      return;
+    case OpCode::Et:
+    case OpCode::Ou:
+      in.exec = in.code == OpCode::Et ? Exec::And : Exec::Or;
+      in.a = truth_cell(in.op1);
+      in.b = truth_cell(in.op2);
+      return;
+    case OpCode::Non:
+      in.exec = Exec::Not;
+      in.a = truth_cell(in.op1);
+      return;
+    case OpCode::Appel:
+      in.exec = Exec::Call;
+      in.list = list_of(d, quad.o2);
+      d.calls.push_back(check_call(in, quad.o3));
+      in.call = &d.calls.back();
+      return;
+    default:
+      break;
+  }
+  in.exec = Exec::Machine;
+  for (const PlainOp& p : kPlainOps)
+    if (p.code == in.code) {
+      in.exec = p.exec;
+      if (p.list_operand != 0) in.list = list_of(d, p.list_operand == 1 ? quad.o1 : quad.o2);
+      break;
+    }
+}
+
+// A call's callee and the error it must raise, if any: no such module, another number of
+// arguments, or an argument whose type its formal parameter does not take.
+CallInfo Run::check_call(const Instr& in, std::int32_t arg_count) const {
+  CallInfo ci;
+  ci.args = in.list;
+  const std::string_view name = in.op1.text;
+  for (int k = 2; k <= program_.module_count() && ci.callee == 0; ++k)
+    if (program_.module(k).name == name && in.op1.is_constant()) ci.callee = k;
+  if (ci.callee == 0) {
+    ci.error = errors::kNoSuchModule;
+    return ci;
+  }
+  const DecodedModule& callee = modules_[ci.callee - 1];
+  ci.name = callee.name;
+  if (arg_count != callee.formal_count) {
+    ci.error = errors::kArgumentCount;
+    return ci;
+  }
+  const ModuleTables& ct = program_.module(ci.callee).tables;
+  const std::span<const ParamNode> formals =
+      ct.lists.empty() ? std::span<const ParamNode>() : std::span<const ParamNode>(ct.lists[0]);
+  for (std::int32_t i = 0; i < arg_count && ci.error == 0; ++i) {
+    const std::string_view arg =
+        static_cast<std::size_t>(i) < in.list.size() ? in.list[i].type : std::string_view();
+    std::string_view formal;
+    if (static_cast<std::size_t>(i) < formals.size()) {
+      const std::int32_t fo = formals[i].object;
+      if (fo >= 1 && fo <= static_cast<std::int32_t>(ct.objects.size())) formal = ct.type_of(fo);
+    }
+    if (!argument_fits(arg, formal)) ci.error = errors::kTypeMismatch;
+  }
+  return ci;
+}
+
+// What the loop needs for each call, once every module has its steps: the callee's steps and
+// zone, the cells passed and given back, the characters and strings that mix.
+void Run::link_calls() {
   for (DecodedModule& d : modules_)
     for (CallInfo& ci : d.calls) {
       if (ci.callee == 0) continue;
       const DecodedModule& callee = modules_[ci.callee - 1];
       ci.steps = callee.steps.data();
       ci.zone_size = callee.zone_size;
-      const std::size_t room = callee.zone_size - 3;
+      ci.first_cell = callee.first_cell;
+      const std::size_t room = callee.zone_size - kFirstZoneCell;
       const ModuleTables& ct = program_.module(ci.callee).tables;
       for (std::size_t i = 0; i < ci.args.size() && i < room; ++i) {
         const Operand& arg = ci.args[i];
@@ -436,7 +435,6 @@ void Run::decode() {
           ci.mixed.push_back({static_cast<std::uint32_t>(i), a == 'S'});
       }
     }
-  fuse_appends();
 }
 
 void Run::make_steps(DecodedModule& d) const {

@@ -88,6 +88,7 @@ struct CallInfo {
   // a missing argument receives nothing: its entry is the run's sink cell).
   const Step* steps = nullptr;
   std::uint32_t zone_size = 0;
+  std::uint32_t first_cell = 0;  // the callee's first cell an operand or a formal may fill
   std::vector<CellRef> pass;
   std::vector<CellRef> back;
   // Arguments whose letter differs from their formal's: a character for a string formal, or a
@@ -123,6 +124,7 @@ struct DecodedModule {
   std::vector<std::string> names;  // object names by object index (0 unused)
   std::vector<CallInfo> calls;
   std::uint32_t zone_size = 0;  // cells of one activation
+  std::uint32_t first_cell = 0;  // cells before it are named by nothing: always empty
   int formal_count = 0;         // op1 of its "Proc"
 };
 

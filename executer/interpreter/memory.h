@@ -110,6 +110,9 @@ struct CellRef {
   std::uint32_t index() const { return v & kIndexMask; }
 };
 
+// The compiler numbers a zone's cells from 3: a module's formal parameters are its cells 3, 4, ...
+inline constexpr std::uint32_t kFirstZoneCell = 3;
+
 // A quadruple operand resolved at load time. The fields describe the object named by the
 // operand; for plain numbers (field numbers, counts, list numbers) only `raw` matters.
 struct Operand {
@@ -173,6 +176,11 @@ class Memory {
     drop(old);
   }
   void clear(Cell& dst) { set(dst, nullptr); }
+  // set() into a cell known to be empty (a new zone's).
+  void fill(Cell& empty, Obj* src) {
+    retain(src);
+    empty.ref_ = src;
+  }
 
   // ---- boxes
   IntBox* new_int(std::int32_t value) {
@@ -236,9 +244,10 @@ class Memory {
     }
     return push_zone_slow(size);
   }
-  // Drops every reference of the zone and gives its cells back.
-  void pop_zone(Cell* cells, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
+  // Drops every reference of the zone and gives its cells back; cells before `first` are known
+  // to be empty.
+  void pop_zone(Cell* cells, std::size_t size, std::size_t first = 0) {
+    for (std::size_t i = first; i < size; ++i) {
       Obj* r = cells[i].ref_;
       if (r) {
         cells[i].ref_ = nullptr;

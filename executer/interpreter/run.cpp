@@ -145,7 +145,7 @@ void Run::start() {
   const std::uint32_t size = modules_.empty() ? 1 : modules_[0].zone_size;
   Cell* main = memory_.push_zone(size);
   frames_.resize(64);
-  frames_[0] = {nullptr, 1, main, size};
+  frames_[0] = {nullptr, 1, 0, main, size, modules_.empty() ? nullptr : modules_[0].steps.data()};
   frame_count_ = 1;
   bases_[static_cast<int>(CellBase::Local)] = main;
   bases_[static_cast<int>(CellBase::Main)] = main;
@@ -438,13 +438,13 @@ void Run::loop() {
   op_Call:
     pc_ = pc;
     pc = call(*pc);
-    code = modules_[top().module - 1].steps.data();
+    code = top().code;
     goto* kLabels[static_cast<int>(pc->exec)];
   op_Return:
     pc_ = pc;
     pc = ret(*pc);
     if (!pc) return;
-    code = modules_[top().module - 1].steps.data();
+    code = top().code;
     goto* kLabels[static_cast<int>(pc->exec)];
 
   op_RandomNumber : {
@@ -549,6 +549,10 @@ void Run::loop() {
     const ArrayObj& a = *static_cast<ArrayObj*>(o);
     const std::int32_t i = INT(pc->b);
     if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
+    if (pc->t1 == 'E' || pc->t1 == 'B') {  // the general assignment's checks, as int_of makes them
+      memory_.store_int(a.elements[i - 1], INT(pc->c));
+      NEXT();
+    }
     static constexpr char kLetters[] = "EBCS";
     const char* letter = std::char_traits<char>::find(kLetters, 4, static_cast<char>(pc->t1));
     memory_.assign(a.elements[i - 1], std::string_view(letter, 1), cell(pc->c).get(), pc->line);
@@ -622,19 +626,30 @@ void Run::iteration(const Instr& in) {
 
 const Step* Run::call(const Step& step) {
   const CallInfo& ci = *step.call;
-  if (ci.error == errors::kNoSuchModule) raise(ci.error, step.line);
-  if (trace_on_) output_.trace_line(step.line, kCall[options_.language], ci.name);
-  if (ci.error) raise(ci.error, step.line);
+  if (ci.error != 0 || trace_on_) [[unlikely]]
+    call_checks(step);
   if (--poll_countdown_ == 0) poll_stop(step.line);
-  if (frame_count_ == frames_.size()) frames_.resize(frames_.size() * 2);
+  if (frame_count_ == frames_.size()) [[unlikely]]
+    frames_.resize(frames_.size() * 2);
   Cell* z = memory_.push_zone(ci.zone_size);
-  frames_[frame_count_++] = {&step + 1, ci.callee, z, ci.zone_size};
+  frames_[frame_count_++] = {&step + 1, ci.callee, ci.first_cell, z, ci.zone_size, ci.steps};
   // The formal parameters share their arguments' boxes and objects.
-  for (std::size_t i = 0; i < ci.pass.size(); ++i) memory_.set(z[3 + i], cell(ci.pass[i]).get());
+  Cell* formals = z + kFirstZoneCell;
+  const CellRef* pass = ci.pass.data();
+  const std::size_t n = ci.pass.size();
+  for (std::size_t i = 0; i < n; ++i) memory_.fill(formals[i], cell(pass[i]).get());
   if (!ci.mixed.empty()) [[unlikely]]
     pass_mixed(ci, z);
   bases_[static_cast<int>(CellBase::Local)] = z;
   return ci.steps;
+}
+
+// The trace line of a call and the error it raises, in their order.
+void Run::call_checks(const Step& step) {
+  const CallInfo& ci = *step.call;
+  if (ci.error == errors::kNoSuchModule) raise(ci.error, step.line);
+  if (trace_on_) output_.trace_line(step.line, kCall[options_.language], ci.name);
+  if (ci.error) raise(ci.error, step.line);
 }
 
 // A string given for a character formal: the formal holds the string's first character in a
@@ -642,7 +657,7 @@ const Step* Run::call(const Step& step) {
 void Run::pass_mixed(const CallInfo& ci, Cell* z) {
   for (const CallInfo::Mixed& m : ci.mixed) {
     if (!m.string_to_char || m.index >= ci.pass.size()) continue;
-    Cell& formal = z[3 + m.index];
+    Cell& formal = z[kFirstZoneCell + m.index];
     const TextBox* b = formal.text_box();
     if (b && b->text.size() != 1) {
       const char c = Memory::first_char(b->text);
@@ -657,7 +672,7 @@ void Run::pass_mixed(const CallInfo& ci, Cell* z) {
 void Run::give_back_mixed(const CallInfo& ci, Cell* cells) {
   for (std::size_t i = 0; i < ci.back.size(); ++i) {
     Cell& arg = cell(ci.back[i]);
-    Cell& formal = cells[3 + i];
+    Cell& formal = cells[kFirstZoneCell + i];
     const auto m = std::find_if(ci.mixed.begin(), ci.mixed.end(),
                                 [i](const CallInfo::Mixed& x) { return x.index == i; });
     if (m != ci.mixed.end() && m->string_to_char) {
@@ -678,11 +693,15 @@ const Step* Run::ret(const Step& step) {
   bases_[static_cast<int>(CellBase::Local)] = top().cells;
   const CallInfo& ci = *(f.resume - 1)->call;
   // Every formal parameter goes back to its argument.
-  if (ci.mixed.empty()) [[likely]]
-    for (std::size_t i = 0; i < ci.back.size(); ++i) memory_.move(cell(ci.back[i]), f.cells[3 + i]);
-  else
+  if (ci.mixed.empty()) [[likely]] {
+    Cell* formals = f.cells + kFirstZoneCell;
+    const CellRef* back = ci.back.data();
+    const std::size_t n = ci.back.size();
+    for (std::size_t i = 0; i < n; ++i) memory_.move(cell(back[i]), formals[i]);
+  } else {
     give_back_mixed(ci, f.cells);
-  memory_.pop_zone(f.cells, f.size);
+  }
+  memory_.pop_zone(f.cells, f.size, f.first);
   if (trace_on_) output_.trace_line(step.line, kReturn[options_.language], ci.name);
   return f.resume;
 }

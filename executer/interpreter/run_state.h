@@ -116,13 +116,23 @@ class Run {
   struct Frame {
     const Step* resume = nullptr;  // caller's step after the call
     int module = 1;                // module of this activation
+    std::uint32_t first = 0;       // cells before it stay empty
     Cell* cells = nullptr;
     std::uint32_t size = 0;
+    const Step* code = nullptr;  // steps of the module
   };
 
   void start();
   void loop();
   void decode();
+  void load_constants();
+  CellRef truth_cell(const Operand& o) const;
+  void name_module(int m);
+  Operand resolve(int m, std::int32_t object, std::uint8_t flag) const;
+  void decode_module(int m);
+  void decode_instr(DecodedModule& d, const Quad& quad, std::int32_t count, Instr& in);
+  CallInfo check_call(const Instr& in, std::int32_t arg_count) const;
+  void link_calls();
   void make_steps(DecodedModule& module) const;
   void fuse_appends();
   void fuse_stores();
@@ -138,6 +148,7 @@ class Run {
   void loop_exit(const Instr& in);
   void iteration(const Instr& in);
   const Step* call(const Step& step);
+  void call_checks(const Step& step);
   const Step* ret(const Step& step);
   void pass_mixed(const CallInfo& ci, Cell* zone);
   void give_back_mixed(const CallInfo& ci, Cell* cells);
