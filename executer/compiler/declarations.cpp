@@ -26,10 +26,10 @@ constexpr int kMaxDegree = 4;
 }  // namespace
 
 void Parser::declaration_section() {
-  accept(Tok::Soit, 0);
+  accept(Tok::Soit, SyntaxError::Unexpected);
   for (;;) {
     declaration();
-    accept(Tok::Semicolon, 15);
+    accept(Tok::Semicolon, SyntaxError::SemicolonExpected);
     if (tok() == Tok::Soit)
       next();
     else if (tok() != Tok::Ident)
@@ -38,10 +38,10 @@ void Parser::declaration_section() {
 }
 
 std::vector<std::string> Parser::identifier_list() {
-  std::vector<std::string> names{accept_name(16)};
+  std::vector<std::string> names{accept_name(SyntaxError::WrongIdentifierInList)};
   while (tok() == Tok::Comma) {
-    accept(Tok::Comma, 3);
-    names.push_back(accept_name(16));
+    accept(Tok::Comma, SyntaxError::RParenExpected);
+    names.push_back(accept_name(SyntaxError::WrongIdentifierInList));
   }
   return names;
 }
@@ -49,18 +49,18 @@ std::vector<std::string> Parser::identifier_list() {
 void Parser::declaration() {
   pointer_ = false;
   const std::vector<std::string> names = identifier_list();
-  if (tok() != Tok::Colon && tok() != Tok::Un) syntax(9);
+  if (tok() != Tok::Colon && tok() != Tok::Un) syntax(SyntaxError::ColonExpected);
   next();
   if (tok() == Tok::Action) {
-    if (tables_.current() != 1) semantic(41);
+    if (tables_.current() != 1) semantic(SemanticError::ModuleAnnouncedInModule);
     next();
     announce(names, false, "");
   } else if (tok() == Tok::Fonction) {
-    if (tables_.current() != 1) semantic(41);
+    if (tables_.current() != 1) semantic(SemanticError::ModuleAnnouncedInModule);
     next();
-    accept(Tok::LParen, 1);
+    accept(Tok::LParen, SyntaxError::LParenExpected);
     const std::string result = parse_type();
-    accept(Tok::RParen, 3);
+    accept(Tok::RParen, SyntaxError::RParenExpected);
     announce(names, true, result);
   } else {
     const std::string type = parse_type();
@@ -85,13 +85,13 @@ std::string Parser::parse_type() {
     case Tok::MachineType:
       return machine_type();
     default:
-      syntax(12);
+      syntax(SyntaxError::DeclarationError);
   }
 }
 
 std::string Parser::file_type() {
   next();
-  accept(Tok::De, 20);
+  accept(Tok::De, SyntaxError::OfExpected);
   std::string element;
   if (tok() == Tok::SimpleType) {
     next();
@@ -101,13 +101,13 @@ std::string Parser::file_type() {
   } else {
     // A structure of blocks: static, no DYNAMIQUE.
     if (tok() == Tok::Structure) next();
-    accept(Tok::LParen, 12);
+    accept(Tok::LParen, SyntaxError::DeclarationError);
     element = "(S" + structure_field(false);
     while (tok() == Tok::Comma) {
       next();
       element += structure_field(false);
     }
-    accept(Tok::RParen, 3);
+    accept(Tok::RParen, SyntaxError::RParenExpected);
     element += ')';
   }
   return complete_type("H" + element);
@@ -115,13 +115,13 @@ std::string Parser::file_type() {
 
 std::string Parser::structure(bool simple_fields) {
   if (tok() == Tok::Structure) next();
-  accept(Tok::LParen, 0);
+  accept(Tok::LParen, SyntaxError::Unexpected);
   std::string fields = structure_field(simple_fields);
   while (tok() == Tok::Comma) {
     next();
     fields += structure_field(simple_fields);
   }
-  accept(Tok::RParen, 3);
+  accept(Tok::RParen, SyntaxError::RParenExpected);
   // Only the singular makes a structure dynamic; the plural is read and ignored.
   const bool dynamic = tok() == Tok::Dynamique && text() == "DYNAMIQUE";
   if (tok() == Tok::Dynamique) next();
@@ -130,25 +130,25 @@ std::string Parser::structure(bool simple_fields) {
 
 std::string Parser::structure_field(bool simple_only) {
   if (simple_only || tok() == Tok::SimpleType) {
-    accept(Tok::SimpleType, 19);
+    accept(Tok::SimpleType, SyntaxError::TypeIdentifierExpected);
     return std::string(1, simple_letter(scanner_.previous_text()));
   }
   return vector_field();
 }
 
 std::string Parser::vector_field() {
-  accept(Tok::Tableau, 12);
+  accept(Tok::Tableau, SyntaxError::DeclarationError);
   const char letter = scanner_.previous_text()[0];  // V or T, as written
-  accept(Tok::LParen, 1);
-  if (tok() == Tok::Number && text() == "0") semantic(50);
-  accept(Tok::Number, 2);
+  accept(Tok::LParen, SyntaxError::LParenExpected);
+  if (tok() == Tok::Number && text() == "0") semantic(SemanticError::ZeroUpperBound);
+  accept(Tok::Number, SyntaxError::NumberExpected);
   const std::string bound = scanner_.previous_text();
-  accept(Tok::RParen, 3);
+  accept(Tok::RParen, SyntaxError::RParenExpected);
   // The element type is written after DE, or left out for integers.
   char element = 'E';
   if (tok() == Tok::De) {
     next();
-    accept(Tok::SimpleType, 19);
+    accept(Tok::SimpleType, SyntaxError::TypeIdentifierExpected);
     element = simple_letter(scanner_.previous_text());
   }
   return std::string(1, letter) + "S" + bound + element;
@@ -158,7 +158,7 @@ std::string Parser::machine_type() {
   if (tok() == Tok::Pointeur) {
     next();
     pointer_ = true;
-    accept(Tok::Vers, 13);
+    accept(Tok::Vers, SyntaxError::ToExpected);
     if (tok() == Tok::Un) next();
   }
   std::string type = constructor();
@@ -174,14 +174,14 @@ std::string Parser::machine_type() {
   }
   if (!pending && tok() != Tok::Semicolon && tok() != Tok::RParen && tok() != Tok::Debut &&
       tok() != Tok::Soit)
-    syntax(20);
+    syntax(SyntaxError::OfExpected);
   if (tok() == Tok::SimpleType) {
     next();
     type += simple_letter(scanner_.previous_text());
   } else if (tok() == Tok::LParen || tok() == Tok::Structure) {
     type += structure(true);
   } else if (pending) {
-    syntax(19);
+    syntax(SyntaxError::TypeIdentifierExpected);
   }
   return complete_type(std::move(type));
 }
@@ -193,35 +193,36 @@ std::string Parser::constructor() {
       return std::string(1, machine_letter(scanner_.previous_text()));
     case Tok::Arm: {
       next();
-      accept(Tok::LParen, 1);
+      accept(Tok::LParen, SyntaxError::LParenExpected);
       if (tok() == Tok::Number) {
-        if (text() == "0") semantic(51);
-        if (text().size() > 1 || text()[0] - '0' > kMaxDegree) semantic(30);
+        if (text() == "0") semantic(SemanticError::ZeroTreeDegree);
+        if (text().size() > 1 || text()[0] - '0' > kMaxDegree)
+          semantic(SemanticError::SearchTreeDegreeTooLarge);
       }
-      accept(Tok::Number, 2);
+      accept(Tok::Number, SyntaxError::NumberExpected);
       const std::string degree = scanner_.previous_text();
-      accept(Tok::RParen, 3);
+      accept(Tok::RParen, SyntaxError::RParenExpected);
       return "M" + degree;
     }
     case Tok::Tableau: {
       next();
-      accept(Tok::LParen, 1);
+      accept(Tok::LParen, SyntaxError::LParenExpected);
       std::string bounds;
       for (;;) {
-        if (tok() == Tok::Number && text() == "0") semantic(50);
-        accept(Tok::Number, 2);
+        if (tok() == Tok::Number && text() == "0") semantic(SemanticError::ZeroUpperBound);
+        accept(Tok::Number, SyntaxError::NumberExpected);
         bounds += scanner_.previous_text();
         if (tok() != Tok::Comma) break;
         next();
         bounds += ',';
       }
-      accept(Tok::RParen, 3);
+      accept(Tok::RParen, SyntaxError::RParenExpected);
       const bool dynamic = tok() == Tok::Dynamique;
       if (dynamic) next();
       return std::string("T") + (dynamic ? 'D' : 'S') + bounds;
     }
     default:
-      syntax(19);
+      syntax(SyntaxError::TypeIdentifierExpected);
   }
 }
 
@@ -232,7 +233,8 @@ std::vector<Parser::Declared> Parser::declare(const std::vector<std::string>& na
   int bounds = 0;
   if (class_in(type, "TV")) {
     const auto texts = bound_texts(type);
-    if (static_cast<int>(texts.size()) > kMaxBounds) semantic(29);
+    if (static_cast<int>(texts.size()) > kMaxBounds)
+      semantic(SemanticError::ArrayDimensionTooLarge);
     for (std::string_view bound : texts) {
       const Operand c{tables_.numeric_constant(bound, "E"), 1};
       if (bounds_list == 0)
@@ -242,29 +244,28 @@ std::vector<Parser::Declared> Parser::declare(const std::vector<std::string>& na
     }
     bounds = static_cast<int>(texts.size());
   }
-  const bool is_static = type.size() > 1 && type[1] == 'S';
 
   std::vector<Declared> declared;
   for (const std::string& name : names) {
-    if (tables_.is_local_identifier(name)) semantic(5);
+    if (tables_.is_local_identifier(name)) semantic(SemanticError::DoubleSpecification);
     const int object = tables_.insert_identifier(name);
     const auto formal = std::find(formals_.begin(), formals_.end(), name);
     const bool is_formal = formal != formals_.end();
     int cell = 0;
     if (is_formal) {
       const int position = static_cast<int>(formal - formals_.begin()) + 1;
-      cell = position + (in_function_ ? 3 : 2);
+      cell = kFirstParameterCell + position - (in_function_ ? 0 : 1);
       tables_.tables().list(1)[position - (in_function_ ? 0 : 1)] = ParamNode{object, 1};
     } else {
       cell = tables_.take_cell();
     }
-    if (pointer_ && !class_in(type, "LMAD")) semantic(22);
+    if (pointer_ && !class_in(type, "LMAD")) semantic(SemanticError::PointerNotAllowed);
     tables_.set_object(object, 'L', type, cell);
 
     int quad = 0;
-    if (class_in(type, "TV") && is_static && !is_formal) emit("Dt", object, bounds_list, bounds);
-    if (type_class(type) == 'H') quad = emit("Df", object, 1, 0);
-    if (type_class(type) == '(' && is_static && !is_formal) emit("Ds", object, 0, 0);
+    if (is_static_array(type) && !is_formal) emit(OpCode::Dt, object, bounds_list, bounds);
+    if (type_class(type) == 'H') quad = emit(OpCode::Df, object, 1, 0);
+    if (is_static_structure(type) && !is_formal) emit(OpCode::Ds, object, 0, 0);
     declared.push_back(Declared{object, quad});
   }
   return declared;
@@ -273,16 +274,16 @@ std::vector<Parser::Declared> Parser::declare(const std::vector<std::string>& na
 void Parser::file_part(const std::vector<Declared>& files, const std::string& type) {
   if (tok() == Tok::Func2) {  // ENTETE
     next();
-    accept(Tok::LParen, 12);
+    accept(Tok::LParen, SyntaxError::DeclarationError);
     std::string letters;
-    accept(Tok::SimpleType, 19);
+    accept(Tok::SimpleType, SyntaxError::TypeIdentifierExpected);
     letters += simple_letter(scanner_.previous_text());
     while (tok() == Tok::Comma) {
       next();
-      accept(Tok::SimpleType, 19);
+      accept(Tok::SimpleType, SyntaxError::TypeIdentifierExpected);
       letters += simple_letter(scanner_.previous_text());
     }
-    accept(Tok::RParen, 3);
+    accept(Tok::RParen, SyntaxError::RParenExpected);
     // The header belongs to every file of the list.
     for (const Declared& file : files)
       tables_.set_object(file.object, ' ', type + "*" + letters, 0);
@@ -294,17 +295,18 @@ void Parser::file_part(const std::vector<Declared>& files, const std::string& ty
       df.f3 = 1;
     }
   }
-  accept(Tok::Buffer, 21);
+  accept(Tok::Buffer, SyntaxError::BufferExpected);
   declare(identifier_list(), std::string(element_type(type)));
 }
 
 void Parser::announce(const std::vector<std::string>& names, bool function,
                       const std::string& result) {
   for (const std::string& name : names) {
-    if (tables_.is_local_identifier(name)) semantic(5);
-    if (find_module(name) != 0) semantic(35);
-    if (program_.module_count() + 1 > kMaxModules) semantic(46);
-    if (function && pointer_ && !class_in(result, "LMAD")) semantic(22);
+    if (tables_.is_local_identifier(name)) semantic(SemanticError::DoubleSpecification);
+    if (find_module(name) != 0) semantic(SemanticError::DoubleModuleDefinition);
+    if (program_.module_count() + 1 > kMaxModules) semantic(SemanticError::TooManyModules);
+    if (function && pointer_ && !class_in(result, "LMAD"))
+      semantic(SemanticError::PointerNotAllowed);
     Module module;
     module.name = name;
     module.is_function = function;

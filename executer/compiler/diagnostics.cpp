@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "executer/compiler/error_numbers.h"
+
 namespace ormel {
 
 using tesmir::Language;
@@ -72,8 +74,10 @@ std::string_view window_heading(ErrorKind kind, Language language) {
 
 bool is_capacity_error(ErrorKind kind, int number) {
   if (kind != ErrorKind::Semantic) return false;
-  for (int n : {2, 8, 13, 23, 26, 33, 46})
-    if (n == number) return true;
+  using enum SemanticError;
+  for (SemanticError e : {IdentifierTableFull, NestingTooDeep, ObjectTableFull, ListTableFull,
+                          TypePoolFull, QuadTableFull, TooManyModules})
+    if (static_cast<int>(e) == number) return true;
   return false;
 }
 

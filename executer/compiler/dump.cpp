@@ -59,9 +59,9 @@ std::int32_t checked_count(std::string_view line, int limit) {
 }
 
 // "o1 V        o2 V        o3 F line": integers each followed by a blank and a flag letter.
-Quad parse_operands(std::string_view line, std::string op) {
+Quad parse_operands(std::string_view line, std::string_view op) {
   Quad q;
-  q.op = std::move(op);
+  q.set_spelling(op);
   std::int32_t values[3];
   std::uint8_t flags[3];
   for (int k = 0; k < 3; ++k) {
@@ -130,7 +130,7 @@ std::string format_dump(const Module& module) {
 
   line(std::to_string(t.quads.size()) + "  Pteurquad");
   for (const Quad& q : t.quads) {
-    line(q.op);
+    line(std::string(q.spelling()));
     line(std::to_string(q.o1) + " " + flag_letter(q.f1) + padded(q.o2, 10) + " " +
          flag_letter(q.f2) + padded(q.o3, 10) + " " + flag_letter(q.f3) + padded(q.line, 5));
   }
@@ -172,7 +172,7 @@ ModuleDump parse_dump(std::string_view text) {
   for (int i = 0; i < quads; ++i) {
     std::string op = in.next();
     if (op.size() > static_cast<size_t>(kMaxOpLength)) op.resize(kMaxOpLength);
-    t.quads.push_back(parse_operands(in.next(), std::move(op)));
+    t.quads.push_back(parse_operands(in.next(), op));
   }
 
   const int identifiers = checked_count(in.next(), kMaxIdentifiers);

@@ -48,18 +48,18 @@ Operand Parser::expression() {
 }
 
 Operand Parser::simple_expression() {
-  if (!starts_term(tok()) && tok() != Tok::AddOp) syntax(11);
+  if (!starts_term(tok()) && tok() != Tok::AddOp) syntax(SyntaxError::ExpressionError);
   Operand left;
   if (tok() == Tok::AddOp) {
     // Only "+" and "-" are signs.
     const std::string sign = text();
-    if (sign == "!" || sign == "OU") semantic(15);
+    if (sign == "!" || sign == "OU") semantic(SemanticError::TypeOperatorMismatch);
     next();
     const Operand operand = term();
     const std::string t = type(operand);
-    if (type_class(t) == 'B') semantic(15);
+    if (type_class(t) == 'B') semantic(SemanticError::TypeOperatorMismatch);
     left = temporary('X', result_of(t));
-    emit(sign + "U", operand.object, 0, left.object, operand.flag);
+    emit(sign == "-" ? OpCode::NegU : OpCode::PlusU, operand.object, 0, left.object, operand.flag);
   } else {
     left = term();
   }
@@ -86,17 +86,19 @@ Operand Parser::term() {
 Operand Parser::binary(Operand a, std::string op, Operand b, int line) {
   const std::string ta = type(a), tb = type(b);
   if (tables_.is_nil(a) || tables_.is_nil(b)) {
-    if (!class_in(ta, "ADWLM") || !class_in(tb, "ADWLM")) semantic(18);
+    if (!class_in(ta, "ADWLM") || !class_in(tb, "ADWLM"))
+      semantic(SemanticError::IncompatibleAssignment);
   } else if (!both_text(ta, tb) && ta != tb) {
-    semantic(14);
+    semantic(SemanticError::IncompatibleTypes);
   }
   std::string result = result_of(ta);
   std::string code;
   if (op == "+") {
-    if (type_class(result) != 'E' && type_class(result) != 'S') semantic(15);
+    if (type_class(result) != 'E' && type_class(result) != 'S')
+      semantic(SemanticError::TypeOperatorMismatch);
     code = type_class(result) == 'E' ? "+E" : "+S";
   } else if (op == "-" || op == "*" || op == "/") {
-    if (type_class(result) != 'E') semantic(15);
+    if (type_class(result) != 'E') semantic(SemanticError::TypeOperatorMismatch);
     code = op + "E";
   } else if (op == "ET" || op == "OU") {
     code = op;
@@ -105,7 +107,7 @@ Operand Parser::binary(Operand a, std::string op, Operand b, int line) {
     result = "B";
   }
   const Operand temp = temporary('X', result);
-  tables_.emit(line, code, a.object, b.object, temp.object, a.flag, b.flag, 1);
+  tables_.emit(line, op_code_of(code), a.object, b.object, temp.object, a.flag, b.flag, 1);
   return temp;
 }
 
@@ -125,14 +127,14 @@ Operand Parser::factor() {
     case Tok::LParen: {
       next();
       const Operand inner = expression();
-      accept(Tok::RParen, 3);
+      accept(Tok::RParen, SyntaxError::RParenExpected);
       return inner;
     }
     case Tok::Not: {
       next();
       const Operand operand = factor();
       const Operand temp = temporary('X', "B");
-      emit("Non", operand.object, 0, temp.object, operand.flag);
+      emit(OpCode::Non, operand.object, 0, temp.object, operand.flag);
       return temp;
     }
     case Tok::BoolConst: {
@@ -153,59 +155,60 @@ Operand Parser::factor() {
     }
     default:
       if (is_standard_function(tok())) return standard_function();
-      syntax(0);
+      syntax(SyntaxError::Unexpected);
   }
 }
 
 Operand Parser::function_call(const std::string& name) {
   const int number = find_module(name);
-  if (number == 0) semantic(36);
-  if (!program_.module(number).is_function) semantic(52);
+  if (number == 0) semantic(SemanticError::ModuleNotAnnounced);
+  if (!program_.module(number).is_function) semantic(SemanticError::ActionInExpression);
   const Operand result = temporary('X', program_.module(number).result_type);
   const int list = tables_.new_list(result);
   int count = 1;
-  accept(Tok::LParen, 1);
+  accept(Tok::LParen, SyntaxError::LParenExpected);
   for (;;) {
     tables_.append(list, copy_constant(expression()));
     ++count;
     if (tok() != Tok::Comma) break;
     next();
   }
-  accept(Tok::RParen, 3);
+  accept(Tok::RParen, SyntaxError::RParenExpected);
   const int callee = tables_.string_constant(name);
-  emit("Appel", callee, list, count);
+  emit(OpCode::Appel, callee, list, count);
   return result;
 }
 
 Operand Parser::access_argument() {
   if (is_standard_function(tok())) return standard_function();
-  return name_operand(accept_name(7));
+  return name_operand(accept_name(SyntaxError::IdentifierExpected));
 }
 
 Operand Parser::standard_function() {
   NestingGuard nesting(*this);
   const std::string name = text();
   next();
-  accept(Tok::LParen, 1);
+  accept(Tok::LParen, SyntaxError::LParenExpected);
   Operand result;
   if (name == "MOD" || name == "MIN" || name == "MAX" || name == "EXP" || name == "CARACT") {
     const Operand a = expression();
     if (name == "CARACT" ? type_class(type(a)) != 'S' : type(a) != "E")
-      semantic(name == "CARACT" ? 48 : 19);
-    accept(Tok::Comma, 6);
+      semantic(name == "CARACT" ? SemanticError::NotAString : SemanticError::NonIntegerExpression);
+    accept(Tok::Comma, SyntaxError::CommaExpected);
     const Operand b = expression();
-    if (type(b) != "E") semantic(19);
+    if (type(b) != "E") semantic(SemanticError::NonIntegerExpression);
     result = temporary('X', name == "CARACT" ? "S" : "E");
-    emit(name, a.object, b.object, result.object, a.flag, b.flag);
+    emit(op_code_of(name), a.object, b.object, result.object, a.flag, b.flag);
   } else if (name == "LONGCHAINE" || name == "ALEACHAINE" || name == "ALEANOMBRE") {
     const Operand a = expression();
-    if (type_class(type(a)) != (name == "LONGCHAINE" ? 'S' : 'E')) semantic(21);
+    if (type_class(type(a)) != (name == "LONGCHAINE" ? 'S' : 'E'))
+      semantic(SemanticError::ParameterIncompatible);
     result = temporary('X', name == "ALEACHAINE" ? "S" : "E");
-    emit(name, a.object, 0, result.object, a.flag);
+    emit(op_code_of(name), a.object, 0, result.object, a.flag);
   } else {
     result = machine_function(name);
   }
-  accept(Tok::RParen, 3);
+  accept(Tok::RParen, SyntaxError::RParenExpected);
   return result;
 }
 

@@ -14,7 +14,7 @@
 
 namespace ormel {
 
-// Deeper nesting of statements and expressions is refused (semantic error 8).
+// Deeper nesting of statements and expressions is refused (SemanticError::NestingTooDeep).
 inline constexpr int kMaxNesting = 256;
 
 class Parser {
@@ -31,18 +31,18 @@ class Parser {
   Tok tok() const { return scanner_.token(); }
   const std::string& text() const { return scanner_.text(); }
   void next() { scanner_.next_token(); }
-  void accept(Tok expected, int error) { scanner_.accept(expected, error); }
+  void accept(Tok expected, SyntaxError error) { scanner_.accept(expected, error); }
   // Accepts an identifier and returns its text.
-  std::string accept_name(int error);
-  [[noreturn]] void syntax(int number) const { scanner_.syntax_error(number); }
-  [[noreturn]] void semantic(int number) const { scanner_.semantic_error(number); }
+  std::string accept_name(SyntaxError error);
+  [[noreturn]] void syntax(SyntaxError number) const { scanner_.syntax_error(number); }
+  [[noreturn]] void semantic(SemanticError number) const { scanner_.semantic_error(number); }
 
   // Quadruples carry the statement line; those of multiplicative operators and of loop ends
   // carry the line being read.
-  int emit(std::string_view op, int o1, int o2, int o3, int f1 = 1, int f2 = 1, int f3 = 1) {
+  int emit(OpCode op, int o1, int o2, int o3, int f1 = 1, int f2 = 1, int f3 = 1) {
     return tables_.emit(line_, op, o1, o2, o3, f1, f2, f3);
   }
-  int emit_now(std::string_view op, int o1, int o2, int o3, int f1 = 1, int f2 = 1, int f3 = 1) {
+  int emit_now(OpCode op, int o1, int o2, int o3, int f1 = 1, int f2 = 1, int f3 = 1) {
     return tables_.emit(scanner_.logical_line(), op, o1, o2, o3, f1, f2, f3);
   }
 
@@ -52,7 +52,7 @@ class Parser {
   Operand temporary(char kind, std::string_view type) {
     return Operand{tables_.new_temporary(kind, type), 1};
   }
-  // Declared name (semantic error 3 when unknown).
+  // Declared name (SemanticError::UndeclaredIdentifier when unknown).
   Operand name_operand(std::string_view name) const;
   // Integer value of a numeric constant object of the current module.
   long long constant_value(Operand operand) const;
@@ -94,7 +94,8 @@ class Parser {
   Operand access_argument();
   Operand machine_function(const std::string& name);
   // "[" already accepted: index expressions up to "]" as a new parameter list; returns the list
-  // and the number of indexes. With integer_indexes a non-integer index is error 12.
+  // and the number of indexes. With integer_indexes a non-integer index is
+  // SemanticError::NonIntegerIndex.
   std::pair<int, int> index_list(bool integer_indexes);
 
   // statements.cpp
@@ -132,7 +133,7 @@ class Parser {
 class NestingGuard {
  public:
   explicit NestingGuard(Parser& parser) : parser_(parser) {
-    if (++parser_.nesting_ > kMaxNesting) parser_.semantic(8);
+    if (++parser_.nesting_ > kMaxNesting) parser_.semantic(SemanticError::NestingTooDeep);
   }
   ~NestingGuard() { --parser_.nesting_; }
   NestingGuard(const NestingGuard&) = delete;

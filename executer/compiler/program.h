@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "executer/compiler/op_code.h"
+
 namespace ormel {
 
 // Capacities of one module (and of the program).
@@ -19,13 +21,26 @@ inline constexpr int kMaxLists = 99;
 inline constexpr int kPoolLimit = 254;  // characters of one type-string pool
 inline constexpr int kMaxModules = 50;  // main algorithm included
 inline constexpr int kMaxOpLength = 15;
+// Cell of a module's first formal parameter (a function's result comes first); the cells before
+// it hold the module's own links.
+inline constexpr int kFirstParameterCell = 3;
 
 struct Quad {
   std::int32_t line = 0;
-  std::string op = " ";
+  OpCode op = OpCode::Unknown;
+  std::string unknown_spelling = " ";  // the text of an Unknown op (a dump may hold any)
   std::int32_t o1 = 0, o2 = 0, o3 = 0;
   std::uint8_t f1 = 1, f2 = 1, f3 = 1;  // 1: current module's table, 0: module 1's
   bool operator==(const Quad&) const = default;
+
+  // The op as dump files and listings write it.
+  std::string_view spelling() const {
+    return op == OpCode::Unknown ? std::string_view(unknown_spelling) : op_code_text(op);
+  }
+  void set_spelling(std::string_view text) {
+    op = op_code_of(text);
+    unknown_spelling = op == OpCode::Unknown ? std::string(text) : std::string();
+  }
 };
 
 struct ObjectEntry {

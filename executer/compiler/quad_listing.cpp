@@ -17,9 +17,9 @@ std::string format_module_quads(const Module& module) {
   char buffer[200];
   for (int i = 1; i <= static_cast<int>(module.tables.quads.size()); ++i) {
     const Quad& q = module.tables.quad(i);
-    std::snprintf(buffer, sizeof buffer, "%3d %4d  %-12s %5s %5s %5s\n", i, q.line, q.op.c_str(),
-                  operand(q.o1, q.f1).c_str(), operand(q.o2, q.f2).c_str(),
-                  operand(q.o3, q.f3).c_str());
+    std::snprintf(buffer, sizeof buffer, "%3d %4d  %-12s %5s %5s %5s\n", i, q.line,
+                  std::string(q.spelling()).c_str(), operand(q.o1, q.f1).c_str(),
+                  operand(q.o2, q.f2).c_str(), operand(q.o3, q.f3).c_str());
     out += buffer;
   }
   return out;

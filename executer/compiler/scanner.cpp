@@ -10,21 +10,20 @@ namespace ormel {
 
 namespace {
 
-// Class of every byte: 1 digit, 2 letter or "_", 3 one-character delimiter, 4 "/" "{",
-// 5 "<", 6 ">" "#", 7 ":", 8 quote, 9 "^", 10 anything else (blank and "$" included).
-constexpr std::array<std::uint8_t, 256> kClasses = [] {
-  std::array<std::uint8_t, 256> c{};
-  c.fill(10);
-  for (int ch = '0'; ch <= '9'; ++ch) c[ch] = 1;
-  for (int ch = 'A'; ch <= 'Z'; ++ch) c[ch] = c[ch - 'A' + 'a'] = 2;
-  c['_'] = 2;
-  for (unsigned char ch : std::string_view("*!&+-=()[],;.")) c[ch] = 3;
-  c['/'] = c['{'] = 4;
-  c['<'] = 5;
-  c['>'] = c['#'] = 6;
-  c[':'] = 7;
-  c['\''] = 8;
-  c['^'] = 9;
+// Class of every byte.
+constexpr std::array<CharClass, 256> kClasses = [] {
+  std::array<CharClass, 256> c{};
+  c.fill(CharClass::Other);
+  for (int ch = '0'; ch <= '9'; ++ch) c[ch] = CharClass::Digit;
+  for (int ch = 'A'; ch <= 'Z'; ++ch) c[ch] = c[ch - 'A' + 'a'] = CharClass::Letter;
+  c['_'] = CharClass::Letter;
+  for (unsigned char ch : std::string_view("*!&+-=()[],;.")) c[ch] = CharClass::Delimiter;
+  c['/'] = c['{'] = CharClass::SlashOrBrace;
+  c['<'] = CharClass::Less;
+  c['>'] = c['#'] = CharClass::GreaterOrSharp;
+  c[':'] = CharClass::Colon;
+  c['\''] = CharClass::Quote;
+  c['^'] = CharClass::Caret;
   return c;
 }();
 
@@ -81,14 +80,14 @@ Scanner::Scanner(std::string_view source, Listing& listing)
   buffer_.reserve(kLineBufferSize);
 }
 
-void Scanner::lexical_error(int number) const {
-  throw CompileError{ErrorKind::Lexical, number, column_};
+void Scanner::lexical_error(LexicalError number) const {
+  throw CompileError{ErrorKind::Lexical, static_cast<int>(number), column_};
 }
-void Scanner::syntax_error(int number) const {
-  throw CompileError{ErrorKind::Syntax, number, token_column_};
+void Scanner::syntax_error(SyntaxError number) const {
+  throw CompileError{ErrorKind::Syntax, static_cast<int>(number), token_column_};
 }
-void Scanner::semantic_error(int number) const {
-  throw CompileError{ErrorKind::Semantic, number, token_column_};
+void Scanner::semantic_error(SemanticError number) const {
+  throw CompileError{ErrorKind::Semantic, static_cast<int>(number), token_column_};
 }
 
 void Scanner::read_line() {
@@ -121,7 +120,7 @@ void Scanner::read_line() {
   line_length_ = static_cast<int>(buffer_.size());
   if (line_length_ > kMaxLineLength) {
     class_ = kClasses[current_];
-    lexical_error(7);
+    lexical_error(LexicalError::LineTooLong);
   }
 }
 
@@ -135,7 +134,7 @@ void Scanner::next_char() {
   class_ = kClasses[current_];
 }
 
-void Scanner::accept(Tok expected, int error) {
+void Scanner::accept(Tok expected, SyntaxError error) {
   if (token_ != expected) syntax_error(error);
   next_token();
 }
@@ -148,18 +147,18 @@ void Scanner::next_token() {
     token_column_ = column_;
     token_line_ = physical_lines_;
     switch (class_) {
-      case 1:
+      case CharClass::Digit:
         scan_number();
         return;
-      case 2:
+      case CharClass::Letter:
         scan_word();
         return;
-      case 3:
+      case CharClass::Delimiter:
         text_ = char(current_);
         token_ = delimiter_code(char(current_));
         next_char();
         return;
-      case 4:
+      case CharClass::SlashOrBrace:
         if (current_ == '{') {
           skip_brace_comment();
           continue;
@@ -172,7 +171,7 @@ void Scanner::next_token() {
         text_ = "/";
         token_ = Tok::MulOp;
         return;
-      case 5:
+      case CharClass::Less:
         text_ = "<";
         token_ = Tok::RelOp;
         next_char();
@@ -181,7 +180,7 @@ void Scanner::next_token() {
           next_char();
         }
         return;
-      case 6:
+      case CharClass::GreaterOrSharp:
         text_ = char(current_);
         token_ = Tok::RelOp;
         next_char();
@@ -190,7 +189,7 @@ void Scanner::next_token() {
           next_char();
         }
         return;
-      case 7:
+      case CharClass::Colon:
         next_char();
         if (current_ == '=') {
           text_ = ":=";
@@ -201,10 +200,10 @@ void Scanner::next_token() {
           token_ = Tok::Colon;
         }
         return;
-      case 8:
+      case CharClass::Quote:
         scan_string();
         return;
-      case 9:
+      case CharClass::Caret:
         next_char();
         if (current_ == '=') {
           text_ = "^=";
@@ -221,37 +220,37 @@ void Scanner::next_token() {
           token_ = Tok::End;
           return;
         }
-        lexical_error(3);
+        lexical_error(LexicalError::InvalidCharacter);
     }
   }
 }
 
 void Scanner::scan_number() {
   int digits = 0;
-  while (class_ == 1) {
+  while (class_ == CharClass::Digit) {
     if (digits < kMaxNumberDigits) text_ += char(current_);
     ++digits;
     next_char();
   }
-  if (digits > kMaxNumberDigits) lexical_error(6);
+  if (digits > kMaxNumberDigits) lexical_error(LexicalError::BadNumber);
   size_t zeros = 0;
   while (zeros + 1 < text_.size() && text_[zeros] == '0') ++zeros;
   text_.erase(0, zeros);
   // Ten digits may exceed what a 32-bit integer holds.
-  if (text_.size() == 10 && text_ > "2147483647") lexical_error(6);
+  if (text_.size() == 10 && text_ > "2147483647") lexical_error(LexicalError::BadNumber);
   token_ = Tok::Number;
 }
 
 void Scanner::scan_word() {
   const bool underscore = current_ == '_';
   int count = 0;
-  while (class_ == 1 || class_ == 2) {
+  while (class_ == CharClass::Digit || class_ == CharClass::Letter) {
     if (count < kMaxIdentifierLength) text_ += upper(current_);
     ++count;
     next_char();
   }
-  if (underscore) lexical_error(8);
-  if (count > kMaxIdentifierLength) lexical_error(1);
+  if (underscore) lexical_error(LexicalError::LeadingUnderscore);
+  if (count > kMaxIdentifierLength) lexical_error(LexicalError::IdentifierTooLong);
   token_ = find_keyword(text_).value_or(Tok::Ident);
 }
 
@@ -259,23 +258,23 @@ void Scanner::scan_string() {
   int count = 0;
   for (;;) {
     next_char();
-    if (current_ == '$') lexical_error(5);
+    if (current_ == '$') lexical_error(LexicalError::EndOfFileInString);
     if (current_ == '\'') {
       next_char();
-      if (current_ == '$') lexical_error(5);
+      if (current_ == '$') lexical_error(LexicalError::EndOfFileInString);
       if (current_ != '\'') break;
     }
     if (count < kMaxStringLength) text_ += char(current_);
     ++count;
   }
-  if (count > kMaxStringLength) lexical_error(2);
+  if (count > kMaxStringLength) lexical_error(LexicalError::StringTooLong);
   token_ = Tok::String;
 }
 
 void Scanner::skip_brace_comment() {
   while (current_ != '}') {
     next_char();
-    if (current_ == '$') lexical_error(4);
+    if (current_ == '$') lexical_error(LexicalError::EndOfFileInComment);
   }
   next_char();
 }
@@ -284,10 +283,10 @@ void Scanner::skip_block_comment() {
   // current is the "*" after "/"; a comment ends at the first "*/".
   next_char();
   for (;;) {
-    if (current_ == '$') lexical_error(4);
+    if (current_ == '$') lexical_error(LexicalError::EndOfFileInComment);
     if (current_ == '*') {
       while (current_ == '*') next_char();
-      if (current_ == '$') lexical_error(4);
+      if (current_ == '$') lexical_error(LexicalError::EndOfFileInComment);
       if (current_ == '/') break;
     } else {
       next_char();

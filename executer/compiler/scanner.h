@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "executer/compiler/error_numbers.h"
 #include "executer/compiler/token.h"
 
 namespace ormel {
@@ -14,10 +15,25 @@ namespace ormel {
 class Listing;
 
 inline constexpr int kLineBufferSize = 125;
-inline constexpr int kMaxLineLength = 120;  // a buffer longer than this is lexical error 7
+inline constexpr int kMaxLineLength =
+    120;  // a buffer longer than this is LexicalError::LineTooLong
 inline constexpr int kMaxIdentifierLength = 30;
 inline constexpr int kMaxNumberDigits = 10;
 inline constexpr int kMaxStringLength = 255;
+
+// What a byte can start: the scanner dispatches on it.
+enum class CharClass : std::uint8_t {
+  Digit,
+  Letter,          // letters and "_"
+  Delimiter,       // a token of one character
+  SlashOrBrace,    // "/" (or a comment) and "{" (a comment)
+  Less,            // "<", "<=", "<>"
+  GreaterOrSharp,  // ">", ">=", "#", "#="
+  Colon,           // ":", ":="
+  Quote,
+  Caret,  // "^", "^="
+  Other,  // blank, "$" and anything invalid
+};
 
 class Scanner {
  public:
@@ -27,7 +43,7 @@ class Scanner {
   // Reads the next token; throws CompileError (lexical) on a lexical error.
   void next_token();
   // The current token must be `expected`, else syntax error `error`; then reads the next token.
-  void accept(Tok expected, int error);
+  void accept(Tok expected, SyntaxError error);
 
   Tok token() const { return token_; }
   const std::string& text() const { return text_; }
@@ -47,9 +63,9 @@ class Scanner {
     text_.assign(1, '$');
   }
 
-  [[noreturn]] void lexical_error(int number) const;
-  [[noreturn]] void syntax_error(int number) const;
-  [[noreturn]] void semantic_error(int number) const;
+  [[noreturn]] void lexical_error(LexicalError number) const;
+  [[noreturn]] void syntax_error(SyntaxError number) const;
+  [[noreturn]] void semantic_error(SemanticError number) const;
 
  private:
   void read_line();
@@ -68,7 +84,7 @@ class Scanner {
   int line_length_ = 0;
   int column_ = 0;
   unsigned char current_ = ' ';
-  int class_ = 10;
+  CharClass class_ = CharClass::Other;
   int physical_lines_ = 0;
   int logical_lines_ = 0;
 

@@ -59,34 +59,34 @@ void Parser::statement() {
 }
 
 void Parser::assignment() {
-  accept(Tok::Ident, 0);
+  accept(Tok::Ident, SyntaxError::Unexpected);
   const Operand target = name_operand(scanner_.previous_text());
-  accept(Tok::Assign, 8);
+  accept(Tok::Assign, SyntaxError::AssignExpected);
   const Operand source = expression();
   const std::string target_type = type(target);
   const bool fits = tables_.is_nil(source) ? class_in(target_type, "ADLM")
                                            : same_or_text(target_type, type(source));
-  if (!fits) semantic(18);
-  emit("Aff", target.object, 0, source.object, target.flag, 1, source.flag);
+  if (!fits) semantic(SemanticError::IncompatibleAssignment);
+  emit(OpCode::Aff, target.object, 0, source.object, target.flag, 1, source.flag);
 }
 
 void Parser::if_statement() {
   next();
-  emit("Si", 0, 0, 0);
+  emit(OpCode::Si, 0, 0, 0);
   const Operand condition = expression();
-  if (type(condition) != "B") semantic(6);
+  if (type(condition) != "B") semantic(SemanticError::NonBooleanExpression);
   const int test = tables_.quad_count() + 1;
-  emit("B", condition.object, test + 1, 0, condition.flag);
+  emit(OpCode::B, condition.object, test + 1, 0, condition.flag);
   if (tok() == Tok::Colon) next();
   statement_list();
   int jump = 0;
   if (tok() == Tok::Sinon) {
     next();
-    jump = emit("Br", 0, 0, 0);
+    jump = emit(OpCode::Br, 0, 0, 0);
     tables_.quad(test).o3 = jump + 1;
     statement_list();
   }
-  accept(Tok::FinSi, 5);
+  accept(Tok::FinSi, SyntaxError::SemicolonOrEndifExpected);
   if (jump != 0)
     tables_.quad(jump).o1 = tables_.quad_count() + 1;
   else
@@ -95,79 +95,80 @@ void Parser::if_statement() {
 
 void Parser::while_statement() {
   next();
-  emit("Tque", 0, 0, 0);
+  emit(OpCode::Tque, 0, 0, 0);
   const int start = tables_.quad_count() + 1;
   const Operand condition = expression();
   if (tok() == Tok::Colon) next();
-  if (type(condition) != "B") semantic(6);
+  if (type(condition) != "B") semantic(SemanticError::NonBooleanExpression);
   const int test = tables_.quad_count() + 1;
-  emit("B", condition.object, test + 1, 0, condition.flag);
-  emit("Itertq", 0, 0, 0);
+  emit(OpCode::B, condition.object, test + 1, 0, condition.flag);
+  emit(OpCode::Itertq, 0, 0, 0);
   statement_list();
-  accept(Tok::FinTantque, 4);
-  const int back = emit("Br", start, 0, 0);
+  accept(Tok::FinTantque, SyntaxError::SemicolonOrEndwhileExpected);
+  const int back = emit(OpCode::Br, start, 0, 0);
   tables_.quad(test).o3 = back + 1;
-  emit_now("Fintque", 0, 0, 0);
+  emit_now(OpCode::Fintque, 0, 0, 0);
 }
 
 void Parser::for_statement() {
   next();
-  const std::string name = accept_name(7);
-  accept(Tok::Assign, 8);
+  const std::string name = accept_name(SyntaxError::IdentifierExpected);
+  accept(Tok::Assign, SyntaxError::AssignExpected);
   const Operand initial = expression();
   const Operand v = name_operand(name);
   const std::string v_type = type(v);
-  if (type(initial) != v_type || v_type != "E") semantic(18);
-  emit(":=", v.object, 0, initial.object, v.flag, 1, initial.flag);
+  if (type(initial) != v_type || v_type != "E") semantic(SemanticError::IncompatibleAssignment);
+  emit(OpCode::Init, v.object, 0, initial.object, v.flag, 1, initial.flag);
 
-  accept(Tok::Comma, 6);
+  accept(Tok::Comma, SyntaxError::CommaExpected);
   const Operand final_value = expression();
-  if (type(final_value) != "E") semantic(19);
+  if (type(final_value) != "E") semantic(SemanticError::NonIntegerExpression);
   Operand step;
   const bool has_step = tok() == Tok::Comma;
   if (has_step) {
     next();
     step = expression();
-    if (type(step) != "E") semantic(19);
+    if (type(step) != "E") semantic(SemanticError::NonIntegerExpression);
   }
 
   // Loop head; the sign of the step is tested at every iteration. Both test temporaries are
   // made whatever the form of the loop, the step's sign test first.
-  const int k = emit("Pour", 0, 0, 0);
+  const int k = emit(OpCode::Pour, 0, 0, 0);
   const int start = k + 1;
   const Operand negative = temporary('X', "B");
   const Operand in_range = temporary('X', "B");
   if (has_step) {
     const int zero = tables_.numeric_constant("0", "E");
-    emit("<", step.object, zero, negative.object, step.flag);
-    emit("B", negative.object, k + 3, k + 5);
-    emit(">=", v.object, final_value.object, in_range.object, v.flag, final_value.flag);
-    emit("Br", k + 6, 0, 0);
+    emit(OpCode::Lt, step.object, zero, negative.object, step.flag);
+    emit(OpCode::B, negative.object, k + 3, k + 5);
+    emit(OpCode::Ge, v.object, final_value.object, in_range.object, v.flag, final_value.flag);
+    emit(OpCode::Br, k + 6, 0, 0);
   }
-  emit("<=", v.object, final_value.object, in_range.object, v.flag, final_value.flag);
+  emit(OpCode::Le, v.object, final_value.object, in_range.object, v.flag, final_value.flag);
   const int exit_test = tables_.quad_count() + 1;
-  emit("B", in_range.object, exit_test + 1, 0);
-  emit("Iterp", v.object, 0, 0, v.flag);
+  emit(OpCode::B, in_range.object, exit_test + 1, 0);
+  emit(OpCode::Iterp, v.object, 0, 0, v.flag);
 
   if (tok() == Tok::Colon) next();
   statement_list();
-  accept(Tok::FinPour, 10);
+  accept(Tok::FinPour, SyntaxError::SemicolonOrEndExpected);
   if (has_step)
-    emit("+E", v.object, step.object, v.object, v.flag, step.flag, v.flag);
+    emit(OpCode::AddE, v.object, step.object, v.object, v.flag, step.flag, v.flag);
   else
-    emit("+E", v.object, tables_.numeric_constant("1", "E"), v.object, v.flag, 1, v.flag);
-  const int back = emit("Br", start, 0, 0);
+    emit(OpCode::AddE, v.object, tables_.numeric_constant("1", "E"), v.object, v.flag, 1, v.flag);
+  const int back = emit(OpCode::Br, start, 0, 0);
   tables_.quad(exit_test).o3 = back + 1;
-  emit_now("Fpour", 0, 0, 0);
+  emit_now(OpCode::Fpour, 0, 0, 0);
 }
 
 void Parser::read_statement() {
   next();
-  accept(Tok::LParen, 1);
+  accept(Tok::LParen, SyntaxError::LParenExpected);
   int list = 0, count = 0;
   for (;;) {
-    const Operand variable = name_operand(accept_name(count == 0 ? 7 : 0));
-    if (!is_readable(type(variable))) semantic(27);
+    const Operand variable = name_operand(
+        accept_name(count == 0 ? SyntaxError::IdentifierExpected : SyntaxError::Unexpected));
+    if (!is_readable(type(variable))) semantic(SemanticError::ExpressionNotAllowed);
     if (list == 0)
       list = tables_.new_list(variable);
     else
@@ -176,17 +177,17 @@ void Parser::read_statement() {
     if (tok() != Tok::Comma) break;
     next();
   }
-  accept(Tok::RParen, 3);
-  emit("Lire", list, count, 0);
+  accept(Tok::RParen, SyntaxError::RParenExpected);
+  emit(OpCode::Lire, list, count, 0);
 }
 
 void Parser::write_statement() {
   next();
-  accept(Tok::LParen, 1);
+  accept(Tok::LParen, SyntaxError::LParenExpected);
   int list = 0, count = 0;
   for (;;) {
     const Operand value = expression();
-    if (!is_readable(type(value))) semantic(27);
+    if (!is_readable(type(value))) semantic(SemanticError::ExpressionNotAllowed);
     if (list == 0)
       list = tables_.new_list(value);
     else
@@ -195,13 +196,13 @@ void Parser::write_statement() {
     if (tok() != Tok::Comma) break;
     next();
   }
-  accept(Tok::RParen, 3);
-  emit("Ecrire", list, count, 0);
+  accept(Tok::RParen, SyntaxError::RParenExpected);
+  emit(OpCode::Ecrire, list, count, 0);
 }
 
 void Parser::call_statement() {
   next();
-  const std::string name = accept_name(7);
+  const std::string name = accept_name(SyntaxError::IdentifierExpected);
   int list = 0, count = 0;
   if (tok() == Tok::LParen) {
     next();
@@ -215,11 +216,11 @@ void Parser::call_statement() {
       if (tok() != Tok::Comma) break;
       next();
     }
-    accept(Tok::RParen, 3);
+    accept(Tok::RParen, SyntaxError::RParenExpected);
   }
-  if (find_module(name) == 0) semantic(36);
+  if (find_module(name) == 0) semantic(SemanticError::ModuleNotAnnounced);
   const int callee = tables_.string_constant(name);
-  emit("Appel", callee, list, count);
+  emit(OpCode::Appel, callee, list, count);
 }
 
 }  // namespace ormel

@@ -29,7 +29,8 @@ const ModuleTables& Tables::module_tables(std::uint8_t flag) const {
 
 int Tables::insert_identifier(std::string_view name) {
   ModuleTables& t = tables();
-  if (static_cast<int>(t.ident_names.size()) >= kMaxIdentifiers) scanner_.semantic_error(2);
+  if (static_cast<int>(t.ident_names.size()) >= kMaxIdentifiers)
+    scanner_.semantic_error(SemanticError::IdentifierTableFull);
   const int index = new_object(' ', " ", 0);
   t.ident_names.emplace_back(name);
   t.ident_objects.push_back(index);
@@ -56,7 +57,8 @@ std::optional<Operand> Tables::lookup(std::string_view name) const {
 
 int Tables::new_object(char kind, std::string_view type, int address) {
   ModuleTables& t = tables();
-  if (static_cast<int>(t.objects.size()) >= kMaxObjects) scanner_.semantic_error(13);
+  if (static_cast<int>(t.objects.size()) >= kMaxObjects)
+    scanner_.semantic_error(SemanticError::ObjectTableFull);
   t.objects.emplace_back();
   const int index = static_cast<int>(t.objects.size());
   set_object(index, kind, type, address);
@@ -72,7 +74,8 @@ void Tables::set_object(int index, char kind, std::string_view type, int address
   // Type strings share the pool: any earlier occurrence, even inside a longer one, is reused.
   size_t at = t.pool.find(type);
   if (at == std::string::npos) {
-    if (static_cast<int>(t.pool.size() + type.size()) > kPoolLimit) scanner_.semantic_error(26);
+    if (static_cast<int>(t.pool.size() + type.size()) > kPoolLimit)
+      scanner_.semantic_error(SemanticError::TypePoolFull);
     at = t.pool.size();
     t.pool += type;
   }
@@ -94,7 +97,8 @@ std::string_view Tables::type_of(Operand operand) const {
 
 int Tables::new_list(Operand first) {
   ModuleTables& t = tables();
-  if (static_cast<int>(t.lists.size()) >= kMaxLists) scanner_.semantic_error(23);
+  if (static_cast<int>(t.lists.size()) >= kMaxLists)
+    scanner_.semantic_error(SemanticError::ListTableFull);
   t.lists.push_back({ParamNode{first.object, first.flag}});
   return static_cast<int>(t.lists.size());
 }
@@ -128,12 +132,14 @@ int Tables::string_constant(std::string_view text) {
   return constant(program_.string_constants, text, "S");
 }
 
-int Tables::emit(int line, std::string_view op, int o1, int o2, int o3, int f1, int f2, int f3) {
+int Tables::emit(int line, OpCode op, int o1, int o2, int o3, int f1, int f2, int f3) {
   ModuleTables& t = tables();
-  if (static_cast<int>(t.quads.size()) >= kMaxQuads) scanner_.semantic_error(33);
+  if (static_cast<int>(t.quads.size()) >= kMaxQuads)
+    scanner_.semantic_error(SemanticError::QuadTableFull);
   Quad q;
   q.line = line;
-  q.op = std::string(op);
+  q.op = op;
+  q.unknown_spelling.clear();
   q.o1 = o1;
   q.o2 = o2;
   q.o3 = o3;

@@ -55,7 +55,7 @@ class Tables {
   std::string_view type_of(Operand operand) const;
   bool is_nil(Operand operand) const { return kind_of(operand) == 'C' && type_of(operand) == "W"; }
 
-  // Parameter lists (error 23).
+  // Parameter lists (SemanticError::ListTableFull).
   int new_list(Operand first);
   void append(int list, Operand node);
 
@@ -63,9 +63,8 @@ class Tables {
   int numeric_constant(std::string_view text, std::string_view type);
   int string_constant(std::string_view text);
 
-  // Quadruples (error 33); the new quadruple's index.
-  int emit(int line, std::string_view op, int o1, int o2, int o3, int f1 = 1, int f2 = 1,
-           int f3 = 1);
+  // Quadruples (SemanticError::QuadTableFull); the new quadruple's index.
+  int emit(int line, OpCode op, int o1, int o2, int o3, int f1 = 1, int f2 = 1, int f3 = 1);
   Quad& quad(int index) { return tables().quad(index); }
   int quad_count() { return static_cast<int>(tables().quads.size()); }
 

@@ -1,5 +1,8 @@
 #include "executer/compiler/type_strings.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ormel {
 
 namespace {
@@ -13,6 +16,11 @@ size_t after_bounds(std::string_view type) {
   size_t i = type.size() < 2 ? type.size() : 2;
   while (i < type.size() && (is_digit(type[i]) || type[i] == ',')) ++i;
   return i;
+}
+
+// Adds a digit to a number that saturates at the largest 32-bit integer.
+constexpr std::int64_t saturated(std::int64_t n, char digit) {
+  return std::min<std::int64_t>(n * 10 + (digit - '0'), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace
@@ -47,6 +55,23 @@ int bound_count(std::string_view type) {
   return static_cast<int>(bound_texts(type).size());
 }
 
+std::vector<std::int32_t> bound_values(std::string_view type) {
+  std::vector<std::int32_t> bounds;
+  for (std::string_view text : bound_texts(type)) {
+    std::int64_t n = 0;
+    for (char c : text) n = saturated(n, c);
+    bounds.push_back(static_cast<std::int32_t>(n));
+  }
+  return bounds;
+}
+
+int mary_degree(std::string_view type) {
+  int m = 0;
+  for (std::size_t i = 1; i < type.size() && is_digit(type[i]); ++i)
+    m = std::min(m * 10 + (type[i] - '0'), 1000);
+  return m;
+}
+
 std::string_view element_type(std::string_view type) {
   std::string_view element;
   switch (type_class(type)) {
@@ -68,6 +93,33 @@ std::string_view element_type(std::string_view type) {
       element = type.empty() ? type : type.substr(1);
   }
   return element.empty() ? std::string_view("E") : element;
+}
+
+std::vector<TypeField> fields_of(std::string_view list) {
+  std::vector<TypeField> fields;
+  std::size_t i = 0;
+  while (i < list.size()) {
+    TypeField f;
+    f.letter = list[i];
+    if (f.is_array()) {
+      const std::size_t start = i;
+      i = std::min(i + 2, list.size());  // the letter and its "S"
+      std::int64_t n = 0;
+      for (; i < list.size() && is_digit(list[i]); ++i) n = saturated(n, list[i]);
+      f.bound = static_cast<std::int32_t>(n);
+      if (i < list.size()) f.element = list[i++];
+      f.type = list.substr(start, i - start);
+    } else {
+      f.type = list.substr(i, 1);
+      ++i;
+    }
+    fields.push_back(f);
+  }
+  return fields;
+}
+
+std::string_view field_list(std::string_view type) {
+  return type.size() >= 3 ? type.substr(2, type.size() - 3) : std::string_view();
 }
 
 std::vector<std::string_view> structure_fields(std::string_view type) {

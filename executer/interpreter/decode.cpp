@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "common/arabic_name.h"
+#include "executer/compiler/type_strings.h"
 #include "executer/interpreter/run_state.h"
-#include "executer/interpreter/type_shape.h"
 
 namespace ormel {
 
 namespace {
-
-bool is_text_letter(char c) {
-  return c == 'C' || c == 'S';
-}
 
 bool is_int_letter(char c) {
   return c == 'E' || c == 'B';
@@ -35,15 +31,6 @@ bool numeric_value(std::string_view text, std::int32_t& value) {
     if (c >= '0' && c <= '9') v = v * 10u + static_cast<std::uint32_t>(c - '0');
   value = static_cast<std::int32_t>(v);
   return true;
-}
-
-// Accepts an argument for a formal parameter: characters and strings mix, NIL goes to lists,
-// bidirectional lists and trees, otherwise the type strings must be equal.
-bool argument_fits(std::string_view arg, std::string_view formal) {
-  const char a = shape::letter(arg), f = shape::letter(formal);
-  if (is_text_letter(a) && is_text_letter(f)) return true;
-  if (arg == "W" && (f == 'A' || f == 'D' || f == 'L' || f == 'M')) return true;
-  return arg == formal;
 }
 
 // Operations whose step depends on nothing but their code, and which operand names their
@@ -124,13 +111,13 @@ void decode_assignment(Instr& in) {
     in.exec = Exec::AffChar;
   } else if (dst == 'S') {
     in.exec = Exec::AffText;
-  } else if (shape::is_static_array(in.op1.type) || shape::is_static_structure(in.op1.type)) {
+  } else if (is_static_array(in.op1.type) || is_static_structure(in.op1.type)) {
     in.exec = Exec::AffStatic;
   } else {
     in.exec = Exec::AffShare;
     // A source that must hold a value (scalar or static): error 12 when empty.
-    in.t1 = shape::is_scalar(src) || shape::is_static_array(in.op3.type) ||
-            shape::is_static_structure(in.op3.type);
+    in.t1 =
+        is_scalar_letter(src) || is_static_array(in.op3.type) || is_static_structure(in.op3.type);
   }
 }
 
@@ -248,7 +235,7 @@ void Run::name_module(int m) {
   }
   d.first_cell = static_cast<std::uint32_t>(first);
   d.zone_size = static_cast<std::uint32_t>(std::min<std::int64_t>(size + 1, CellRef::kIndexMask));
-  if (!t.quads.empty() && t.quads.front().op == "Proc") d.formal_count = t.quads.front().o1;
+  if (!t.quads.empty() && t.quads.front().op == OpCode::Proc) d.formal_count = t.quads.front().o1;
 }
 
 // The operand `object` of module m's quadruple: flag 1 names module m's table, 0 the main
@@ -299,8 +286,8 @@ void Run::decode_module(int m) {
   for (std::int32_t q = 0; q < count; ++q) {
     const Quad& quad = t.quads[q];
     Instr& in = d.code[q];
-    in.code = op_code_of(quad.op);
-    in.op_text = quad.op;
+    in.code = quad.op;
+    in.op_text = quad.spelling();
     in.line = quad.line;
     in.quad_index = q + 1;
     in.module = m;
@@ -430,7 +417,7 @@ void Run::link_calls() {
         if (ct.lists.empty() || i >= ct.lists[0].size()) continue;
         const std::int32_t fo = ct.lists[0][i].object;
         if (fo < 1 || fo > static_cast<std::int32_t>(ct.objects.size())) continue;
-        const char a = arg.letter(), f = shape::letter(ct.type_of(fo));
+        const char a = arg.letter(), f = type_class(ct.type_of(fo));
         if (is_text_letter(a) && is_text_letter(f) && a != f)
           ci.mixed.push_back({static_cast<std::uint32_t>(i), a == 'S'});
       }
@@ -524,14 +511,14 @@ void Run::make_steps(DecodedModule& d) const {
     if (s.exec != Exec::Machine) continue;
     const Instr& in = *s.instr;
     if ((in.code != OpCode::Element && in.code != OpCode::AffElement) || in.list.size() != 1 ||
-        in.list[0].letter() != 'E' || !shape::is_array(in.op1.type))
+        in.list[0].letter() != 'E' || !is_array(in.op1.type))
       continue;
-    const std::string_view element = shape::array_element_type(in.op1.type);
-    const char letter = shape::letter(element);
+    const std::string_view element = element_type(in.op1.type);
+    const char letter = type_class(element);
     if (in.code == OpCode::Element) {
       s.exec = Exec::ElementOne;
-      s.t1 = shape::is_scalar(letter) || shape::is_static_structure(element);
-    } else if (shape::is_scalar(letter)) {
+      s.t1 = is_scalar_letter(letter) || is_static_structure(element);
+    } else if (is_scalar_letter(letter)) {
       s.exec = Exec::AffElementOne;
       s.t1 = letter;
     } else {
@@ -592,9 +579,9 @@ void Run::fuse_stores() {
       // ELEMENT of one index of an array of integers or booleans, into a part temporary.
       const bool element = in.exec == Exec::Machine && in.code == OpCode::Element &&
                            in.op3.kind == 'Y' && in.list.size() == 1 &&
-                           in.list[0].letter() == 'E' && shape::is_array(in.op1.type) &&
-                           (shape::letter(shape::array_element_type(in.op1.type)) == 'E' ||
-                            shape::letter(shape::array_element_type(in.op1.type)) == 'B');
+                           in.list[0].letter() == 'E' && is_array(in.op1.type) &&
+                           (type_class(element_type(in.op1.type)) == 'E' ||
+                            type_class(element_type(in.op1.type)) == 'B');
       if ((!operation && !element) || uses_of(d, in.c) != 2) continue;
       if (element) {
         in.exec = Exec::ElementOneInt;

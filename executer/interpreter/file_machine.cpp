@@ -6,12 +6,12 @@
 #include <system_error>
 #include <vector>
 
+#include "executer/compiler/type_strings.h"
 #include "executer/interpreter/file_format.h"
 #include "executer/interpreter/file_slots.h"
 #include "executer/interpreter/file_texts.h"
 #include "executer/interpreter/machine_table.h"
 #include "executer/interpreter/run_state.h"
-#include "executer/interpreter/type_shape.h"
 
 namespace ormel {
 
@@ -192,7 +192,7 @@ void put_cell(ElementWriter& out, char letter, const Cell& cell, int line) {
 ArrayObj& buffer_array(Run& run, Cell& cell, std::string_view type, bool create, int line) {
   if (cell.empty()) {
     if (!create) raise(errors::kNoValue, line);
-    if (!shape::is_static(type)) raise(errors::kArrayNotAllocated, line);
+    if (!is_static(type)) raise(errors::kArrayNotAllocated, line);
     run.memory().set(cell, run.objects().new_shaped(type));
   }
   Obj* o = cell.get();
@@ -204,7 +204,7 @@ ArrayObj& buffer_array(Run& run, Cell& cell, std::string_view type, bool create,
 FieldBlock& buffer_structure(Run& run, Cell& cell, std::string_view type, bool create, int line) {
   if (cell.empty()) {
     if (!create) raise(errors::kNoValue, line);
-    if (!shape::is_static(type)) raise(errors::kStructureNotAllocated, line);
+    if (!is_static(type)) raise(errors::kStructureNotAllocated, line);
     run.memory().set(cell, run.objects().new_shaped(type));
   }
   Obj* o = cell.get();
@@ -260,7 +260,7 @@ void read_header(Run& run, FileObj& f, ElementFile& h, int line) {
     const char letter = f.header_types[k];
     const std::string value = read_value(run, in, letter, block->fields[k], line);
     if (!run.trace_on()) continue;
-    const bool text = letter == 'C' || letter == 'S';
+    const bool text = is_text_letter(letter);
     run.trace(line, std::string(texts::kFeatureHead[language]) + std::to_string(k + 1) +
                         std::string(text ? texts::kFeatureTailText[language]
                                          : texts::kFeatureTailNumber[language]));

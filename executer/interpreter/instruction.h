@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "executer/compiler/op_code.h"
 #include "executer/interpreter/memory.h"
-#include "executer/interpreter/op_code.h"
 
 namespace ormel {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "executer/compiler/type_strings.h"
 #include "executer/interpreter/run_state.h"
-#include "executer/interpreter/type_shape.h"
 #include "executer/interpreter/value_words.h"
 
 namespace ormel {
@@ -239,18 +239,18 @@ void write_statement(Run& run, const Instr& instr) {
     }
     if (o.kind != 'L' && o.kind != 'X' && o.kind != 'Y') continue;
     const Obj* v = run.value(o);
-    if (shape::is_array(o.type)) {
+    if (is_array(o.type)) {
       if (!v || v->kind != ObjKind::Array || v->released()) raise(errors::kArrayNotAllocated, line);
       run.trace(line,
                 std::string(kWriteArray[language]) + std::string(o.name) + std::string(kHeaderEnd));
       write_array(run, v, o.type.back(), line);
-    } else if (shape::is_structure(o.type)) {
+    } else if (is_structure(o.type)) {
       if (!v || v->kind != ObjKind::Fields || v->released())
         raise(errors::kStructureNotAllocated, line);
       run.trace(line, std::string(kWriteStructure[language]) + std::string(o.name) +
                           std::string(kHeaderEnd));
       const auto* block = static_cast<const FieldBlock*>(v);
-      const std::vector<shape::Field> fields = shape::fields_of(shape::field_list(o.type));
+      const std::vector<TypeField> fields = fields_of(field_list(o.type));
       for (std::size_t k = 0; k < fields.size() && k < static_cast<std::size_t>(block->count);
            ++k) {
         const Obj* f = block->fields[k].get();
@@ -261,7 +261,7 @@ void write_statement(Run& run, const Instr& instr) {
         }
       }
     } else {
-      if (shape::is_scalar(o.letter()))
+      if (is_scalar_letter(o.letter()))
         run.trace(line, std::string(kWriteScalar[language]) + std::string(o.name) +
                             std::string(kHeaderEnd));
       write_value(run, o.letter(), v, line);
@@ -278,20 +278,20 @@ void read_statement(Run& run, const Instr& instr) {
     if (o.kind != 'L' && o.kind != 'X' && o.kind != 'Y') continue;
     Cell& cell = run.cell(o);
     const Obj* v = cell.get();
-    if (shape::is_array(o.type)) {
+    if (is_array(o.type)) {
       if (!v || v->kind != ObjKind::Array || v->released()) raise(errors::kArrayNotAllocated, line);
       data.write_line(std::string(kDataArray[language]) + std::string(o.name) +
                       std::string(kHeaderEnd));
       auto* a = const_cast<ArrayObj*>(static_cast<const ArrayObj*>(v));
       const char element = o.type.back();
       for (std::int32_t i = 0; i < a->count; ++i) read_value(run, element, a->elements[i], line);
-    } else if (shape::is_structure(o.type)) {
+    } else if (is_structure(o.type)) {
       if (!v || v->kind != ObjKind::Fields || v->released())
         raise(errors::kStructureNotAllocated, line);
       run.trace(line, std::string(kTraceStructure[language]) + std::string(o.name) +
                           std::string(kHeaderEnd));
       auto* block = const_cast<FieldBlock*>(static_cast<const FieldBlock*>(v));
-      const std::vector<shape::Field> fields = shape::fields_of(shape::field_list(o.type));
+      const std::vector<TypeField> fields = fields_of(field_list(o.type));
       for (std::size_t k = 0; k < fields.size() && k < static_cast<std::size_t>(block->count);
            ++k) {
         Obj* f = block->fields[k].get();
@@ -304,7 +304,7 @@ void read_statement(Run& run, const Instr& instr) {
           read_value(run, fields[k].letter, block->fields[k], line);
         }
       }
-    } else if (shape::is_scalar(o.letter())) {
+    } else if (is_scalar_letter(o.letter())) {
       data.write_line(std::string(kDataScalar[language]) + std::string(o.name) +
                       std::string(kHeaderEnd));
       run.trace(line, std::string(kTraceScalar[language]) + std::string(o.name) +

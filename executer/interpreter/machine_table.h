@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "executer/interpreter/op_code.h"
+#include "executer/compiler/op_code.h"
 
 namespace ormel {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "executer/compiler/type_strings.h"
 #include "executer/interpreter/run_error.h"
-#include "executer/interpreter/type_shape.h"
 #include "executer/machines/object_store.h"
 
 namespace ormel {
@@ -152,7 +152,7 @@ void Memory::destroy(Obj* o) {
 // ---- general assignment
 
 void Memory::assign(Cell& dst, std::string_view dst_type, Obj* src, int line) {
-  const char d = shape::letter(dst_type);
+  const char d = type_class(dst_type);
   switch (d) {
     case 'E':
     case 'B':
@@ -173,7 +173,7 @@ void Memory::assign(Cell& dst, std::string_view dst_type, Obj* src, int line) {
     default:
       break;
   }
-  if (shape::is_static_array(dst_type)) {
+  if (is_static_array(dst_type)) {
     if (!src) raise(errors::kNoValue, line);
     if (src->kind != ObjKind::Array) raise(errors::kTypeMismatch, line);
     auto* s = static_cast<ArrayObj*>(src);
@@ -185,13 +185,13 @@ void Memory::assign(Cell& dst, std::string_view dst_type, Obj* src, int line) {
     }
     auto* t = static_cast<ArrayObj*>(here);
     if (t == s) return;
-    const std::string_view element = shape::array_element_type(dst_type);
+    const std::string_view element = element_type(dst_type);
     const std::int32_t n = std::min(t->count, s->count);
     for (std::int32_t i = 0; i < n; ++i)
       assign(t->elements[i], element, s->elements[i].get(), line);
     return;
   }
-  if (shape::is_static_structure(dst_type)) {
+  if (is_static_structure(dst_type)) {
     if (!src) raise(errors::kNoValue, line);
     if (src->kind != ObjKind::Fields) raise(errors::kTypeMismatch, line);
     auto* s = static_cast<FieldBlock*>(src);
@@ -203,7 +203,7 @@ void Memory::assign(Cell& dst, std::string_view dst_type, Obj* src, int line) {
     }
     auto* t = static_cast<FieldBlock*>(here);
     if (t == s) return;
-    const std::vector<shape::Field> fields = shape::fields_of(shape::field_list(dst_type));
+    const std::vector<TypeField> fields = fields_of(field_list(dst_type));
     const std::int32_t n = std::min({t->count, s->count, static_cast<std::int32_t>(fields.size())});
     for (std::int32_t k = 0; k < n; ++k)
       assign(t->fields[k], fields[k].type, s->fields[k].get(), line);

@@ -8,10 +8,10 @@
 #include <limits>
 
 #include "common/outcome_file.h"
+#include "executer/compiler/type_strings.h"
 #include "executer/interpreter/io.h"
 #include "executer/interpreter/run_state.h"
 #include "executer/interpreter/runtime_errors.h"
-#include "executer/interpreter/type_shape.h"
 #include "executer/machines/memory_view.h"
 
 namespace ormel {
@@ -107,7 +107,7 @@ void Run::show_variable(int line, const Operand& var) {
 void Run::show_variable(int line, std::string_view name, std::string_view type, const Obj* v) {
   if (!trace_on_) return;
   const Language language = options_.language;
-  const char letter = shape::letter(type);
+  const char letter = type_class(type);
   // A file shows its header values.
   if (letter == 'H' && v && v->kind == ObjKind::File)
     v = static_cast<const FileObj*>(v)->header.get();
@@ -122,7 +122,7 @@ void Run::show_variable(int line, std::string_view name, std::string_view type, 
   Lines lines;
   variable_box(lines, name, value_text(shown_value(v, letter), language));
   if (letter == '(') {
-    block_content(lines, v, shape::field_list(type), language);
+    block_content(lines, v, field_list(type), language);
   } else if (letter == 'H') {
     const std::size_t star = type.find('*');
     if (star != std::string_view::npos) block_content(lines, v, type.substr(star + 1), language);
@@ -504,7 +504,7 @@ void Run::loop() {
   }
     NEXT();
   op_DeclareStructure:
-    memory_.set(cell(pc->a), objects().new_field_block(shape::field_list(pc->instr->op1.type)));
+    memory_.set(cell(pc->a), objects().new_field_block(field_list(pc->instr->op1.type)));
     NEXT();
 
   op_ElementOne : {

@@ -8,6 +8,7 @@
 #include "common/language.h"
 #include "executer/compiler/program.h"
 #include "executer/interpreter/memory_budget.h"
+#include "executer/interpreter/output_files.h"
 
 namespace ormel {
 
@@ -17,9 +18,8 @@ struct RunOptions {
   std::string limit = "2";  // fourth parameter, converted by the interpreter
   tesmir::Language language = tesmir::Language::French;
   std::string output_dir;  // directory of the source file, "" for the current directory
-  std::uint64_t memory_budget =
-      kDefaultMemoryBudget;                  // live run-time bytes; beyond: run-time error 11
-  std::uint64_t trace_limit = 256ull << 20;  // largest simulation.vqd; the trace stops there
+  std::uint64_t memory_budget = kDefaultMemoryBudget;  // live run-time bytes; beyond: error 11
+  std::uint64_t trace_limit = kTraceSizeLimit;  // largest simulation.vqd; the trace stops there
 };
 
 // Runs to the end and writes every report of the run (results, data, trace, messages, outcome

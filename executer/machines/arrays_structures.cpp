@@ -3,7 +3,7 @@
 // the interpreter itself.
 #include <algorithm>
 
-#include "executer/interpreter/type_shape.h"
+#include "executer/compiler/type_strings.h"
 #include "executer/machines/machine_support.h"
 
 namespace ormel {
@@ -50,7 +50,7 @@ Cell& element_cell(Run& run, const Instr& in, ArrayObj& a) {
 // Type of field k (from 1) of a structure type, without building the field list; "" when the
 // structure has fewer fields.
 std::string_view field_type(std::string_view structure_type, std::int32_t k) {
-  const std::string_view list = shape::field_list(structure_type);
+  const std::string_view list = field_list(structure_type);
   std::size_t i = 0;
   for (std::int32_t n = 1; i < list.size(); ++n) {
     std::size_t end = i + 1;
@@ -83,7 +83,7 @@ void liber_tab(Run& run, const Instr& in) {
 void aff_element(Run& run, const Instr& in) {
   ArrayObj& a = array_of(run, in.op1, in.line);
   Cell& element = element_cell(run, in, a);
-  const std::string_view element_type = shape::array_element_type(in.op1.type);
+  const std::string_view element_type = ormel::element_type(in.op1.type);
   run.assign(element, element_type, in.op3, in.line);
   if (!run.trace_on()) return;
   std::string label(in.op1.name);
@@ -100,15 +100,15 @@ void aff_element(Run& run, const Instr& in) {
 void element(Run& run, const Instr& in) {
   ArrayObj& a = array_of(run, in.op1, in.line);
   Cell& element = element_cell(run, in, a);
-  const std::string_view element_type = shape::array_element_type(in.op1.type);
+  const std::string_view element_type = ormel::element_type(in.op1.type);
   if (element.empty() &&
-      (shape::is_scalar(shape::letter(element_type)) || shape::is_static_structure(element_type)))
+      (is_scalar_letter(type_class(element_type)) || is_static_structure(element_type)))
     raise(errors::kNoValue, in.line);
   run.memory().set(run.cell(in.op3), element.get());
 }
 
 void alloc_struct(Run& run, const Instr& in) {
-  run.memory().set(run.cell(in.op3), run.objects().new_field_block(shape::field_list(in.op3.type)));
+  run.memory().set(run.cell(in.op3), run.objects().new_field_block(field_list(in.op3.type)));
   if (!run.trace_on()) return;
   run.trace(in.line, kStructureAllocation[run.language()]);
   run.show_variable(in.line, in.op3);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "executer/interpreter/type_shape.h"
+#include "executer/compiler/type_strings.h"
 #include "executer/machines/machine_support.h"
 
 namespace ormel {
@@ -58,7 +58,7 @@ std::vector<Item> structure_items(const Instr& in, std::size_t field_count) {
   std::vector<Item> items;
   std::size_t pos = 0;
   for (std::int32_t n = 0; n < in.op3.raw && pos < in.list.size(); ++n) {
-    if (shape::is_structure(in.list[pos].type)) {
+    if (is_structure(in.list[pos].type)) {
       items.push_back({&in.list[pos], {}});
       ++pos;
     } else {
@@ -71,7 +71,7 @@ std::vector<Item> structure_items(const Instr& in, std::size_t field_count) {
 }
 
 // Stores a group's values into the fields of `block`, each with its field's type.
-void fill_fields(Run& run, FieldBlock& block, const std::vector<shape::Field>& fields,
+void fill_fields(Run& run, FieldBlock& block, const std::vector<TypeField>& fields,
                  std::span<const Operand> values, int line) {
   for (std::size_t k = 0;
        k < values.size() && k < fields.size() && k < static_cast<std::size_t>(block.count); ++k)
@@ -79,7 +79,7 @@ void fill_fields(Run& run, FieldBlock& block, const std::vector<shape::Field>& f
 }
 
 // The trace line of a group: "---> ( ", each field value after `prefix`, " ) ".
-std::string group_line(const FieldBlock& block, const std::vector<shape::Field>& fields,
+std::string group_line(const FieldBlock& block, const std::vector<TypeField>& fields,
                        std::size_t given, std::string_view prefix, Language language) {
   std::string s = "---> ( ";
   for (std::size_t k = 0;
@@ -96,14 +96,13 @@ std::string whole_line(const Item& item) {
 // Element of the built machine, made of one item: a structure variable copied whole by the
 // general assignment (shared for dynamic structures), or a new field block for a group.
 void store_item(Run& run, const Instr& in, Cell& slot, std::string_view element,
-                const std::vector<shape::Field>& fields, const Item& item,
-                std::string_view prefix) {
+                const std::vector<TypeField>& fields, const Item& item, std::string_view prefix) {
   if (item.whole) {
     run.assign(slot, element, *item.whole, in.line);
     if (run.trace_on()) run.trace(in.line, whole_line(item));
     return;
   }
-  FieldBlock* block = run.objects().new_field_block(shape::field_list(element));
+  FieldBlock* block = run.objects().new_field_block(field_list(element));
   run.memory().set(slot, block);
   fill_fields(run, *block, fields, item.values, in.line);
   if (run.trace_on())
@@ -114,26 +113,26 @@ void store_item(Run& run, const Instr& in, Cell& slot, std::string_view element,
 // type, else every operand of the list.
 template <class OnValue, class OnItem>
 void for_each_element(const Instr& in, std::string_view element,
-                      const std::vector<shape::Field>& fields, OnValue on_value, OnItem on_item) {
-  if (shape::is_structure(element)) {
+                      const std::vector<TypeField>& fields, OnValue on_value, OnItem on_item) {
+  if (is_structure(element)) {
     for (const Item& item : structure_items(in, fields.size())) on_item(item);
   } else {
     for (const Operand& o : in.list) on_value(o);
   }
 }
 
-std::vector<shape::Field> element_fields(std::string_view element) {
-  if (!shape::is_structure(element)) return {};
-  return shape::fields_of(shape::field_list(element));
+std::vector<TypeField> element_fields(std::string_view element) {
+  if (!is_structure(element)) return {};
+  return fields_of(field_list(element));
 }
 
 // ---- lists, stacks, queues
 
 void creer_list(Run& run, const Instr& in, bool bidirectional) {
   const Language l = run.language();
-  const std::string_view element = pointer_element_type(in.op1.type);
-  const std::vector<shape::Field> fields = element_fields(element);
-  const bool structures = shape::is_structure(element);
+  const std::string_view element = element_type(in.op1.type);
+  const std::vector<TypeField> fields = element_fields(element);
+  const bool structures = is_structure(element);
   const char letter = element.front();
   Memory& memory = run.memory();
 
@@ -165,9 +164,8 @@ void creer_list(Run& run, const Instr& in, bool bidirectional) {
         if (first) {
           run.show_variable(in.line, in.op1);
           std::string line =
-              bidirectional
-                  ? std::string((letter == 'C' || letter == 'S') ? kBiTextHeader[l] : kBiHeader[l])
-                  : std::string(kListHeader[l]);
+              bidirectional ? std::string(is_text_letter(letter) ? kBiTextHeader[l] : kBiHeader[l])
+                            : std::string(kListHeader[l]);
           // The first value is written apart from the entries: a NIL pointer reads "NIL" in
           // every language, where the later entries use the language's NIL word.
           if (!is_scalar_letter(letter) && cell->value.empty())
@@ -213,9 +211,9 @@ void open_header(Run& run, const Instr& in, const Text3& header, bool structures
 // in (on top of the stack, at the tail of the queue).
 template <class Place>
 void fill_cells(Run& run, const Instr& in, const Text3& header, Place place) {
-  const std::string_view element = pointer_element_type(in.op1.type);
-  const std::vector<shape::Field> fields = element_fields(element);
-  open_header(run, in, header, shape::is_structure(element));
+  const std::string_view element = element_type(in.op1.type);
+  const std::vector<TypeField> fields = element_fields(element);
+  open_header(run, in, header, is_structure(element));
   for_each_element(
       in, element, fields,
       [&](const Operand& value) {
@@ -239,8 +237,7 @@ void creer_pile(Run& run, const Instr& in) {
   Cell& stack = run.cell(in.op1);
   ListCell* below = nullptr;
   fill_cells(run, in, kStackHeader, [&](ListCell* cell) {
-    memory.set(cell->next_cell, below);
-    memory.set(stack, cell);
+    machine::push_cell(memory, stack, below, cell);
     below = cell;
   });
   if (!below) memory.clear(stack);
@@ -250,13 +247,8 @@ void creer_file(Run& run, const Instr& in) {
   Memory& memory = run.memory();
   QueueDesc* q = run.objects().new_queue();
   memory.set(run.cell(in.op1), q);
-  fill_cells(run, in, kQueueHeader, [&](ListCell* cell) {
-    if (q->head.empty())
-      memory.set(q->head, cell);
-    else
-      memory.set(static_cast<ListCell*>(q->tail.get())->next_cell, cell);
-    memory.set(q->tail, cell);
-  });
+  fill_cells(run, in, kQueueHeader,
+             [&](ListCell* cell) { machine::append_cell(memory, *q, cell); });
 }
 
 // ---- search trees
@@ -269,7 +261,7 @@ struct Key {
 };
 
 bool comparable(char letter) {
-  return shape::is_scalar(letter);
+  return is_scalar_letter(letter);
 }
 
 // Key of a stored value read by its letter; run-time error 12 when the value is missing.
@@ -293,9 +285,9 @@ class TreeBuilder {
   TreeBuilder(Run& run, const Instr& in, const Text3& header)
       : run_(run),
         in_(in),
-        element_(pointer_element_type(in.op1.type)),
+        element_(element_type(in.op1.type)),
         fields_(element_fields(element_)),
-        structures_(shape::is_structure(element_)),
+        structures_(is_structure(element_)),
         key_letter_(structures_ ? (fields_.empty() ? ' ' : fields_.front().letter)
                                 : element_.front()) {
     open_header(run, in, header, structures_);
@@ -374,7 +366,7 @@ class TreeBuilder {
         raise(errors::kStructureNotAllocated, in_.line);
       return b;
     }
-    FieldBlock* block = run_.objects().new_field_block(shape::field_list(element_));
+    FieldBlock* block = run_.objects().new_field_block(field_list(element_));
     fill_fields(run_, *block, fields_, item.values, in_.line);
     return block;
   }
@@ -382,7 +374,7 @@ class TreeBuilder {
   Run& run_;
   const Instr& in_;
   std::string_view element_;
-  std::vector<shape::Field> fields_;
+  std::vector<TypeField> fields_;
   bool structures_;
   char key_letter_;
   std::vector<Item> items_;
@@ -428,7 +420,7 @@ void creer_arb(Run& run, const Instr& in) {
 
 void creer_arm(Run& run, const Instr& in) {
   Memory& memory = run.memory();
-  const int m = std::clamp(mary_order(in.op1.type), 1, MaryNode::kSlots);
+  const int m = std::clamp(mary_degree(in.op1.type), 1, MaryNode::kSlots);
   MaryNode* root = run.objects().new_mary_node();
   memory.set(run.cell(in.op1), root);
   TreeBuilder tree(run, in, kMaryTreeHeader);
@@ -489,9 +481,9 @@ void init_tab(Run& run, const Instr& in) {
   if (o->kind != ObjKind::Array) raise(errors::kTypeMismatch, in.line);
   ArrayObj& a = *static_cast<ArrayObj*>(o);
   const Language l = run.language();
-  const std::string_view element = shape::array_element_type(in.op1.type);
-  const std::vector<shape::Field> fields = element_fields(element);
-  const bool structures = shape::is_structure(element);
+  const std::string_view element = element_type(in.op1.type);
+  const std::vector<TypeField> fields = element_fields(element);
+  const bool structures = is_structure(element);
 
   if (in.op3.raw != a.count) warn(run, kNotFullyInitialised);
   open_header(run, in, kArrayHeader, structures);
@@ -514,7 +506,7 @@ void init_tab(Run& run, const Instr& in) {
         }
         Obj* held = slot.get();
         if (!held || held->kind != ObjKind::Fields || held->released())
-          run.memory().set(slot, run.objects().new_field_block(shape::field_list(element)));
+          run.memory().set(slot, run.objects().new_field_block(field_list(element)));
         auto& block = *static_cast<FieldBlock*>(slot.get());
         fill_fields(run, block, fields, item.values, in.line);
         if (!run.trace_on()) return;
@@ -534,7 +526,7 @@ void init_struct(Run& run, const Instr& in) {
   if (o->kind != ObjKind::Fields) raise(errors::kTypeMismatch, in.line);
   FieldBlock& block = *static_cast<FieldBlock*>(o);
   const Language l = run.language();
-  const std::vector<shape::Field> fields = shape::fields_of(shape::field_list(in.op1.type));
+  const std::vector<TypeField> fields = fields_of(field_list(in.op1.type));
   Memory& memory = run.memory();
 
   if (run.trace_on())
@@ -548,7 +540,7 @@ void init_struct(Run& run, const Instr& in) {
       std::min<std::size_t>({fields.size(), static_cast<std::size_t>(std::max(in.op3.raw, 0)),
                              static_cast<std::size_t>(block.count)});
   for (std::size_t k = 0; k < taken && next < in.list.size(); ++k) {
-    const shape::Field& f = fields[k];
+    const TypeField& f = fields[k];
     Cell& field = block.fields[k];
     if (!f.is_array()) {
       run.assign(field, f.type, in.list[next++], in.line);
@@ -560,7 +552,7 @@ void init_struct(Run& run, const Instr& in) {
       memory.set(field, run.objects().new_shaped(f.type));
     auto& vector = *static_cast<ArrayObj*>(field.get());
     // The compiler checks one value per field: a whole vector fills the field at once.
-    if (shape::is_array(in.list[next].type)) {
+    if (is_array(in.list[next].type)) {
       run.assign(field, f.type, in.list[next++], in.line);
       for (std::int32_t i = 0; i < vector.count; ++i)
         value_line(vector.elements[i].get(), f.element);

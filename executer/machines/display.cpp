@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "common/arabic_name.h"
+#include "executer/compiler/type_strings.h"
 #include "executer/interpreter/value_words.h"
 
 namespace ormel {

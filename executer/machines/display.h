@@ -31,11 +31,6 @@ struct ShownValue {
   static ShownValue of_pointer(std::int64_t a) { return {Kind::Pointer, 0, {}, a}; }
 };
 
-// Type letters whose values are not pointers.
-constexpr bool is_scalar_letter(char letter) {
-  return letter == 'E' || letter == 'B' || letter == 'C' || letter == 'S';
-}
-
 // Number of characters (code points) of a UTF-8 text: widths of the drawings count these.
 std::size_t display_width(std::string_view text);
 

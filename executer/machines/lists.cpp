@@ -1,5 +1,6 @@
 // Lists and bidirectional lists: ALLOUER, LIBERER, VALEUR, SUIVANT, PRECEDENT, AFF_ADR,
 // AFF_ADRD, AFF_ADRG, AFF_VAL.
+#include "executer/compiler/type_strings.h"
 #include "executer/machines/machine_support.h"
 
 namespace ormel {
@@ -49,7 +50,7 @@ void aff_adrg(Run& run, const Instr& in) {
 
 void aff_val(Run& run, const Instr& in) {
   ListCell& cell = machine::list_cell(run, in.op1, in.line);
-  run.assign(cell.value, pointer_element_type(in.op1.type), in.op3, in.line);
+  run.assign(cell.value, element_type(in.op1.type), in.op3, in.line);
   trace_update(run, in, cell, in.op1.letter() != 'L');
 }
 

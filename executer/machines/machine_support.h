@@ -33,6 +33,21 @@ inline ListCell& list_cell(Run& run, const Operand& o, int line) {
   return static_cast<ListCell&>(m);
 }
 
+// Links `cell` on top of a stack whose top cell is `top` (nullptr when empty).
+inline void push_cell(Memory& memory, Cell& stack, ListCell* top, ListCell* cell) {
+  memory.set(cell->next_cell, top);
+  memory.set(stack, cell);
+}
+
+// Links `cell` at the tail of a queue.
+inline void append_cell(Memory& memory, QueueDesc& queue, ListCell* cell) {
+  if (queue.head.empty())
+    memory.set(queue.head, cell);
+  else
+    memory.set(static_cast<ListCell*>(queue.tail.get())->next_cell, cell);
+  memory.set(queue.tail, cell);
+}
+
 template <class T>
 T& live_as(Run& run, const Operand& o, ObjKind kind, int line) {
   MachineObj& m = live_object(run, o, line);

@@ -2,32 +2,18 @@
 
 #include <algorithm>
 
-#include "executer/interpreter/type_shape.h"
+#include "executer/compiler/type_strings.h"
 
 namespace ormel {
 
 using tesmir::Language;
 
-std::string_view pointer_element_type(std::string_view type) {
-  std::size_t i = type.empty() ? 0 : 1;
-  if (!type.empty() && type[0] == 'M')
-    while (i < type.size() && type[i] >= '0' && type[i] <= '9') ++i;
-  return i < type.size() ? type.substr(i) : std::string_view("E");
-}
-
-int mary_order(std::string_view type) {
-  int m = 0;
-  for (std::size_t i = 1; i < type.size() && type[i] >= '0' && type[i] <= '9'; ++i)
-    m = std::min(m * 10 + (type[i] - '0'), 1000);
-  return m;
-}
-
 namespace {
 
 // Content lines of a structure value held in a cell of a list, tree or node.
 void value_content(Lines& out, std::string_view element, const Cell& value, Language language) {
-  if (!shape::is_structure(element) || value.empty()) return;
-  block_content(out, value.get(), shape::field_list(element), language);
+  if (!is_structure(element) || value.empty()) return;
+  block_content(out, value.get(), field_list(element), language);
 }
 
 }  // namespace
@@ -56,11 +42,11 @@ ShownValue shown_value(const Obj* v, char letter) {
 void block_content(Lines& out, const Obj* block, std::string_view field_list, Language language) {
   if (!block || block->kind != ObjKind::Fields || block->released()) return;
   const auto& b = *static_cast<const FieldBlock*>(block);
-  const std::vector<shape::Field> fields = shape::fields_of(field_list);
+  const std::vector<TypeField> fields = fields_of(field_list);
   std::vector<ShownField> shown;
   shown.reserve(fields.size());
   for (std::size_t k = 0; k < fields.size() && k < static_cast<std::size_t>(b.count); ++k) {
-    const shape::Field& f = fields[k];
+    const TypeField& f = fields[k];
     ShownField s;
     s.letter = f.letter;
     if (f.is_array()) {
@@ -81,7 +67,7 @@ void block_content(Lines& out, const Obj* block, std::string_view field_list, La
 
 void one_way_display(Lines& out, std::string_view name, std::string_view type, const ListCell& cell,
                      Language language) {
-  const std::string_view element = pointer_element_type(type);
+  const std::string_view element = element_type(type);
   one_way_cell_display(out, name, shown_value(cell.value.get(), element.front()),
                        ObjectStore::printed_address(cell.next_cell.get()), language);
   value_content(out, element, cell.value, language);
@@ -89,7 +75,7 @@ void one_way_display(Lines& out, std::string_view name, std::string_view type, c
 
 void bidirectional_display(Lines& out, std::string_view name, std::string_view type,
                            const BiCell& cell, Language language) {
-  const std::string_view element = pointer_element_type(type);
+  const std::string_view element = element_type(type);
   bidirectional_cell_display(out, name, ObjectStore::printed_address(cell.left.get()),
                              shown_value(cell.value.get(), element.front()),
                              ObjectStore::printed_address(cell.next_cell.get()), language);
@@ -98,7 +84,7 @@ void bidirectional_display(Lines& out, std::string_view name, std::string_view t
 
 void binary_display(Lines& out, std::string_view name, std::string_view type,
                     const BinaryNode& node, Language language) {
-  const std::string_view element = pointer_element_type(type);
+  const std::string_view element = element_type(type);
   binary_node_display(out, name, ObjectStore::printed_address(node.left.get()),
                       shown_value(node.value.get(), element.front()),
                       ObjectStore::printed_address(node.right.get()), language);
@@ -107,7 +93,7 @@ void binary_display(Lines& out, std::string_view name, std::string_view type,
 
 void mary_display(Lines& out, int order, std::string_view name, std::string_view type,
                   const MaryNode& node, Language language) {
-  const std::string_view element = pointer_element_type(type);
+  const std::string_view element = element_type(type);
   ShownMaryNode shown;
   shown.degree = node.degree;
   for (int k = 0; k < MaryNode::kSlots; ++k) {

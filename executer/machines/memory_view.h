@@ -11,19 +11,13 @@
 
 namespace ormel {
 
-// Element type of a list, bidirectional list, tree, stack or queue type: the type string after
-// its letter, and after the order of an m-ary tree; "E" when nothing follows.
-std::string_view pointer_element_type(std::string_view type);
-// Order of an m-ary tree type: the digits after "M" (0 when none).
-int mary_order(std::string_view type);
-
 // A cell's content for a type letter: integers and booleans from their box, characters and
 // strings from their text, anything else as a pointer with its printed address. A scalar slot
 // without a box of its kind is shown empty.
 ShownValue shown_value(const Obj* v, char letter);
 
 // Content lines of a field block (structure value or file header) whose fields are described by
-// `field_list` (see shape::field_list). Nothing for an empty or released block.
+// `field_list` (see field_list in type_strings.h). Nothing for an empty or released block.
 void block_content(Lines& out, const Obj* block, std::string_view field_list,
                    tesmir::Language language);
 

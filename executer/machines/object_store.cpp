@@ -3,7 +3,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "executer/interpreter/type_shape.h"
+#include "executer/compiler/type_strings.h"
 
 namespace ormel {
 
@@ -214,7 +214,7 @@ ArrayObj* ObjectStore::new_array(std::span<const std::int32_t> bounds) {
 }
 
 FieldBlock* ObjectStore::new_field_block(std::string_view field_list) {
-  const std::vector<shape::Field> fields = shape::fields_of(field_list);
+  const std::vector<TypeField> fields = fields_of(field_list);
   const auto count = static_cast<std::int32_t>(fields.size());
   memory_.reserve(static_cast<std::uint64_t>(count) * sizeof(Cell));
   FieldBlock* b;
@@ -235,11 +235,11 @@ FieldBlock* ObjectStore::new_field_block(std::string_view field_list) {
 }
 
 MachineObj* ObjectStore::new_shaped(std::string_view type) {
-  if (shape::is_array(type)) {
-    const std::vector<std::int32_t> bounds = shape::array_bounds(type);
+  if (is_array(type)) {
+    const std::vector<std::int32_t> bounds = bound_values(type);
     return new_array(bounds);
   }
-  if (shape::is_structure(type)) return new_field_block(shape::field_list(type));
+  if (is_structure(type)) return new_field_block(field_list(type));
   return nullptr;
 }
 

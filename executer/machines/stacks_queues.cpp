@@ -1,6 +1,7 @@
 // Stacks (CREERPILE, PILEVIDE, EMPILER, DEPILER) and queues (CREERFILE, FILEVIDE, ENFILER,
 // DEFILER). Elements live in list cells; a stack variable holds its top cell, a queue variable
 // its descriptor.
+#include "executer/compiler/type_strings.h"
 #include "executer/machines/machine_support.h"
 
 namespace ormel {
@@ -30,7 +31,7 @@ constexpr Text3 kDequeued{"Elément défilé : ", "Item poped : ", "العنصر
 // The stack or queue line: title, name, " : ", then every cell from `first` on.
 std::string chain_line(std::string_view title, std::string_view name, std::string_view type,
                        const Obj* first, Language language) {
-  const char letter = pointer_element_type(type).front();
+  const char letter = element_type(type).front();
   std::string s(title);
   s += name;
   s += " : ";
@@ -90,10 +91,8 @@ void empiler(Run& run, const Instr& in) {
   Cell& stack = run.cell(in.op1);
   ListCell* top = top_of(run, in.op1, in.line);
   ListCell* cell = run.objects().new_list_cell();
-  Memory& memory = run.memory();
-  memory.set(cell->next_cell, top);
-  run.assign(cell->value, pointer_element_type(in.op1.type), in.op3, in.line);
-  memory.set(stack, cell);
+  run.assign(cell->value, element_type(in.op1.type), in.op3, in.line);
+  machine::push_cell(run.memory(), stack, top, cell);
   if (run.trace_on()) trace_stack(run, in, kPushHeader);
 }
 
@@ -125,13 +124,8 @@ void trace_queue(Run& run, const Instr& in, const QueueDesc& q, const Text3& hea
 void enfiler(Run& run, const Instr& in) {
   QueueDesc& q = queue_of(run, in.op1, in.line);
   ListCell* cell = run.objects().new_list_cell();
-  Memory& memory = run.memory();
-  run.assign(cell->value, pointer_element_type(in.op1.type), in.op3, in.line);
-  if (q.head.empty())
-    memory.set(q.head, cell);
-  else
-    memory.set(static_cast<ListCell*>(q.tail.get())->next_cell, cell);
-  memory.set(q.tail, cell);
+  run.assign(cell->value, element_type(in.op1.type), in.op3, in.line);
+  machine::append_cell(run.memory(), q, cell);
   if (run.trace_on()) trace_queue(run, in, q, kEnqueueHeader);
 }
 

@@ -1,5 +1,6 @@
 // Binary trees (CREERNOEUD, LIBERERNOEUD, FG, FD, PERE, INFO, AFF_FG, AFF_FD, AFF_PERE,
 // AFF_INFO) and m-ary search trees (FILS, DEGRE, INFOR, AFF_FILS, AFF_DEGRE, AFF_INFOR).
+#include "executer/compiler/type_strings.h"
 #include "executer/machines/machine_support.h"
 
 namespace ormel {
@@ -99,7 +100,7 @@ void aff_pere(Run& run, const Instr& in) {
 
 void aff_info(Run& run, const Instr& in) {
   BinaryNode& node = binary(run, in.op1, in.line);
-  run.assign(node.value, pointer_element_type(in.op1.type), in.op3, in.line);
+  run.assign(node.value, element_type(in.op1.type), in.op3, in.line);
   trace_binary(run, in, node);
 }
 
@@ -112,7 +113,7 @@ struct MarySlot {
 MarySlot mary_slot(Run& run, const Instr& in) {
   MaryNode& node = mary(run, in.op1, in.line);
   const std::int32_t i = machine::index_value(run, in.op2, in.line);
-  const int m = mary_order(in.op1.type);
+  const int m = mary_degree(in.op1.type);
   if (i < 1 || i > m || i > MaryNode::kSlots) raise(errors::kChildIndex, in.line);
   return {node, static_cast<int>(i), m};
 }
@@ -142,7 +143,7 @@ void aff_fils(Run& run, const Instr& in) {
 
 void aff_infor(Run& run, const Instr& in) {
   const MarySlot s = mary_slot(run, in);
-  run.assign(s.node.values[s.index - 1], pointer_element_type(in.op1.type), in.op3, in.line);
+  run.assign(s.node.values[s.index - 1], element_type(in.op1.type), in.op3, in.line);
   trace_mary(run, in, s);
 }
 

@@ -59,8 +59,8 @@ TEST(Declarations, BufferStaticArraysAndStructuresAndHeaders) {
   // The header applies to each file of the list; both "Df" point at one header constant.
   EXPECT_EQ(t.type_of(1), "H(SES)*E");
   EXPECT_EQ(t.type_of(2), "H(SES)*E");
-  EXPECT_EQ(t.quad(1).op, "Df");
-  EXPECT_EQ(t.quad(2).op, "Df");
+  EXPECT_EQ(t.quad(1).op, OpCode::Df);
+  EXPECT_EQ(t.quad(2).op, OpCode::Df);
   for (int i : {1, 2}) {
     EXPECT_EQ(t.quad(i).o2, 2);
     EXPECT_EQ(t.quad(i).o3, 3);
@@ -69,11 +69,11 @@ TEST(Declarations, BufferStaticArraysAndStructuresAndHeaders) {
   EXPECT_EQ(outcome.program->string_constant(1).text, "E");
   // The buffer is a static structure of the element type.
   EXPECT_EQ(t.type_of(4), "(SES)");
-  EXPECT_EQ(t.quad(3).op, "Ds");
+  EXPECT_EQ(t.quad(3).op, OpCode::Ds);
   EXPECT_EQ(t.quad(3).o1, 4);
   // Two static arrays share one list of bound constants.
-  EXPECT_EQ(t.quad(4).op, "Dt");
-  EXPECT_EQ(t.quad(5).op, "Dt");
+  EXPECT_EQ(t.quad(4).op, OpCode::Dt);
+  EXPECT_EQ(t.quad(5).op, OpCode::Dt);
   EXPECT_EQ(t.quad(4).o2, t.quad(5).o2);
   EXPECT_EQ(t.quad(4).o3, 2);
   EXPECT_EQ(t.list(t.quad(4).o2).size(), 2u);

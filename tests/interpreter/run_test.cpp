@@ -55,9 +55,11 @@ class Builder {
     module(m).tables.lists.push_back(std::move(nodes));
     return static_cast<int>(module(m).tables.lists.size());
   }
-  void quad(int m, int line, std::string op, int o1 = 0, int o2 = 0, int o3 = 0,
+  void quad(int m, int line, std::string_view op, int o1 = 0, int o2 = 0, int o3 = 0,
             std::uint8_t f1 = 1, std::uint8_t f2 = 1, std::uint8_t f3 = 1) {
-    module(m).tables.quads.push_back({line, std::move(op), o1, o2, o3, f1, f2, f3});
+    Quad q{line, OpCode::Unknown, {}, o1, o2, o3, f1, f2, f3};
+    q.set_spelling(op);
+    module(m).tables.quads.push_back(std::move(q));
   }
   Program& program() { return p_; }
 

@@ -344,7 +344,7 @@ std::string Emitter::search_tree_routines(const TypeInfo& t, const std::string& 
   const std::string a = structure ? "a.Champ1" : "a";
   const std::string b = structure ? "b.Champ1" : "b";
   const char letter = structure ? types_.at(t.element).fields.front()[0] : t.element[0];
-  const bool keyed = letter == 'E' || letter == 'B' || letter == 'C' || letter == 'S';
+  const bool keyed = is_scalar_letter(letter);
   use(Routine::Allocate);
   std::string out;
   if (keyed) {

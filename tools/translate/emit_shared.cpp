@@ -101,16 +101,6 @@ bool enclosing_loops(const std::vector<Stmt>& list, const Stmt* target,
 
 }  // namespace
 
-// Whether the executer takes an argument of this type for the formal parameter: characters and
-// strings mix, NIL goes to lists, bidirectional lists and trees, other types must be equal.
-bool argument_fits(std::string_view arg, std::string_view formal) {
-  const char a = arg.empty() ? ' ' : arg.front();
-  const char f = formal.empty() ? ' ' : formal.front();
-  if ((a == 'C' || a == 'S') && (f == 'C' || f == 'S')) return true;
-  if (arg == "W" && (f == 'A' || f == 'D' || f == 'L' || f == 'M')) return true;
-  return arg == formal;
-}
-
 void collect_calls(const Expr& e, std::set<std::string>& out) {
   if (e.kind == ExprKind::Call) out.insert(e.text);
   for (const Expr& a : e.args) collect_calls(a, out);
@@ -167,10 +157,6 @@ std::string bare(const std::string& text) {
     if (depth == 0) return text;  // the first parenthesis closes before the end
   }
   return text.substr(1, text.size() - 2);
-}
-
-bool is_dynamic(std::string_view type) {
-  return type.size() > 1 && type[1] == 'D';
 }
 
 std::string describe_type(std::string_view type) {

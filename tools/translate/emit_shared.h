@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/language.h"
+#include "executer/compiler/type_strings.h"
 #include "tools/translate/syntax_tree.h"
 
 namespace ormel::translate {
@@ -74,9 +75,6 @@ std::string construct_of(std::string_view type);
 // An expression without the parentheses that enclose it whole.
 std::string bare(const std::string& text);
 
-// An array or a structure type allocated with ALLOC_TAB or ALLOC_STRUCT.
-bool is_dynamic(std::string_view type);
-
 // The French description of a type, in the words the editor's English rewriting knows.
 std::string describe_type(std::string_view type);
 
@@ -86,10 +84,6 @@ void collect_calls(const std::vector<Stmt>& list, std::set<std::string>& out);
 
 // Modules that can call themselves, directly or through others.
 std::set<std::string> recursive_modules(const SyntaxTree& tree);
-
-// Whether the executer takes an argument of this type for the formal parameter: characters and
-// strings mix, NIL goes to lists, bidirectional lists and trees, other types must be equal.
-bool argument_fits(std::string_view arg, std::string_view formal);
 
 // A search tree of the executer holds a structure variable's own fields, not a copy: whether a
 // structure variable given to the creation `s` in `here` may change afterwards, which a
