@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "executer/compiler/program.h"
 #include "executer/interpreter/memory_budget.h"
 
 namespace ormel {
@@ -110,8 +111,8 @@ struct CellRef {
   std::uint32_t index() const { return v & kIndexMask; }
 };
 
-// The compiler numbers a zone's cells from 3: a module's formal parameters are its cells 3, 4, ...
-inline constexpr std::uint32_t kFirstZoneCell = 3;
+// A zone's cells as the compiler numbers them: a module's formal parameters from this one on.
+inline constexpr std::uint32_t kFirstZoneCell = kFirstParameterCell;
 
 // A quadruple operand resolved at load time. The fields describe the object named by the
 // operand; for plain numbers (field numbers, counts, list numbers) only `raw` matters.
