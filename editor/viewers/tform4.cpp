@@ -338,6 +338,8 @@ void TForm4::FormActivate() {
   set_status_panel(1, QString());
   set_status_panel(0, QStringLiteral("1 : 1"));
   SynEdit1->setFocus();
+  // Loaded while hidden, the view may have scrolled to keep the caret in sight: open on line 1.
+  SynEdit1->setFirstVisibleLine(0);
   active_pane_ = 2;
 }
 
