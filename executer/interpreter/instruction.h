@@ -123,9 +123,9 @@ struct DecodedModule {
   std::vector<std::vector<Operand>> lists;
   std::vector<std::string> names;  // object names by object index (0 unused)
   std::vector<CallInfo> calls;
-  std::uint32_t zone_size = 0;  // cells of one activation
+  std::uint32_t zone_size = 0;   // cells of one activation
   std::uint32_t first_cell = 0;  // cells before it are named by nothing: always empty
-  int formal_count = 0;         // op1 of its "Proc"
+  int formal_count = 0;          // op1 of its "Proc"
 };
 
 }  // namespace ormel

@@ -15,9 +15,9 @@
 #include "common/keyword_table.h"
 #include "common/text_file.h"
 #include "common/transliteration.h"
-#include "tests/support/child_process.h"
 #include "editor/conversion/keyword_converter.h"
 #include "editor/conversion/text_scanner.h"
+#include "tests/support/child_process.h"
 
 namespace tesmir::test {
 
@@ -108,7 +108,7 @@ RunResult run_algorithm(const fs::path& case_dir, const std::string& text, const
   spit(folder / "F_A_X", text);
   const ProgramRun child =
       run_program(TESMIR_EXECUTER, {folder / "F_A_X", "F", "F", "2", "Fr", "--console"},
-                folder.path(), case_dir / "stdin");
+                  folder.path(), case_dir / "stdin");
   RunResult r{child.exit_code, "", "(no results file)"};
   const std::string verdict = slurp(folder / "f_erreur.txt");
   r.verdict_line = verdict.substr(0, verdict.find('\r'));
