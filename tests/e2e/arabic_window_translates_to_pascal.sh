@@ -28,15 +28,7 @@ step="type an Arabic algorithm with an action and a list"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 click_in "$win" $((WIDTH / 2)) $((HEIGHT / 2))
 # Slower than in the Latin checks: each Arabic letter is a key xdotool maps on the fly.
-type_arabic() {
-  local first=1 line
-  while IFS= read -r line; do
-    [ $first = 1 ] || xdotool key Return
-    first=0
-    xdotool type --delay 60 "$line"
-  done
-}
-type_arabic <<'ALGORITHM'
+type_lines 60 <<'ALGORITHM'
 ليكن
   أعداد : قائمة من صحاح؛
   مجموع : صحيح؛

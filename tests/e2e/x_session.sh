@@ -59,13 +59,13 @@ shot() {  # file name; leaves the window time to paint
 }
 
 # Types lines into the focused editor; xdotool types a newline as Linefeed, which is not the
-# Enter key, so Return is pressed between lines.
+# Enter key, so Return is pressed between lines. Optional: the delay between keys in ms.
 type_lines() {
-  local first=1 line
+  local first=1 line delay=${1:-20}
   while IFS= read -r line; do
     [ $first = 1 ] || xdotool key Return
     first=0
-    xdotool type --delay 20 "$line"
+    xdotool type --delay "$delay" "$line"
   done
 }
 
