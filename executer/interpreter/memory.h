@@ -84,6 +84,8 @@ class Cell {
   // The reference held; nullptr when the cell is empty or holds a word (see share()).
   Obj* get() const { return holds_word() ? nullptr : reinterpret_cast<Obj*>(w_); }
   bool empty() const { return w_ == 0; }
+  // Same reference; a word is never shared, so only its own cell holds the same.
+  bool same(const Cell& other) const { return w_ == other.w_ && (!holds_word() || this == &other); }
   bool holds_word() const { return (w_ & kWord) != 0; }
   std::int32_t word() const {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(w_ >> 32));

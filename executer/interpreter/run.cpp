@@ -382,10 +382,10 @@ void Run::loop() {
     NEXT();
   }
   op_EqRef:
-    memory_.store_word(cell(pc->c), cell(pc->a).get() == cell(pc->b).get());
+    memory_.store_word(cell(pc->c), cell(pc->a).same(cell(pc->b)));
     NEXT();
   op_NeRef:
-    memory_.store_word(cell(pc->c), cell(pc->a).get() != cell(pc->b).get());
+    memory_.store_word(cell(pc->c), !cell(pc->a).same(cell(pc->b)));
     NEXT();
   op_OtherRef:
     memory_.store_word(cell(pc->c), 0);
