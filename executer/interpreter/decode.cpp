@@ -421,6 +421,13 @@ void Run::link_calls() {
         if (is_text_letter(a) && is_text_letter(f) && a != f)
           ci.mixed.push_back({static_cast<std::uint32_t>(i), a == 'S'});
       }
+      ci.copy_words = &d != &modules_[0];
+      for (std::size_t i = 0; i < ci.pass.size() && ci.copy_words; ++i) {
+        const CellRef r = ci.pass[i];
+        if (r.base() == CellBase::Main) ci.copy_words = false;
+        for (std::size_t j = 0; j < i; ++j)
+          if (ci.pass[j].v == r.v) ci.copy_words = false;
+      }
     }
 }
 

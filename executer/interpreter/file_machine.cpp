@@ -170,7 +170,7 @@ void put_cell(ElementWriter& out, char letter, const Cell& cell, int line) {
   switch (letter) {
     case 'E':
     case 'B':
-      if (const IntBox* b = cell.int_box()) return out.integer(b->value);
+      if (cell.holds_int()) return out.integer(cell.int_value());
       break;
     case 'C':
       if (const TextBox* b = cell.text_box())
@@ -237,7 +237,7 @@ BlockShape shape_of(const Operand& buffer, int line) {
 void declare_file(Run& run, const Instr& in) {
   Cell& cell = run.cell(in.op1);
   // A formal parameter keeps the file its argument brought.
-  if (!cell.empty() && cell.get()->kind == ObjKind::File) return;
+  if (const Obj* held = cell.get(); held && held->kind == ObjKind::File) return;
   FileObj* f = run.objects().new_file();
   run.memory().set(cell, f);
   if (in.op2.raw != 1) f->header_types = std::string(in.op3.text.substr(0, kMaxHeaderTypes));
@@ -318,7 +318,7 @@ void close(Run& run, const Instr& in) {
       switch (f.header_types[k]) {
         case 'E':
         case 'B':
-          out.integer(c.int_box() != nullptr ? c.int_box()->value : 0);
+          out.integer(c.holds_int() ? c.int_value() : 0);
           break;
         case 'C':
           out.character(c.text_box() != nullptr

@@ -91,6 +91,9 @@ struct CallInfo {
   std::uint32_t first_cell = 0;  // the callee's first cell an operand or a formal may fill
   std::vector<CellRef> pass;
   std::vector<CellRef> back;
+  // The arguments' words may be copied rather than boxed and shared: no argument is a cell
+  // the callee can also reach (the main zone's) and none is given twice.
+  bool copy_words = false;
   // Arguments whose letter differs from their formal's: a character for a string formal, or a
   // string for a character formal (rare; handled off the fast path). A character variable
   // must come back holding one character, and a character formal sees one character.

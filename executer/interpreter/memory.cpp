@@ -79,7 +79,7 @@ TextBox* Memory::new_text(std::string_view text) {
 }
 
 void Memory::store_text(Cell& dst, std::string_view text) {
-  Obj* o = dst.ref_;
+  Obj* o = dst.get();
   if (o && o->kind == ObjKind::Text && !o->is_constant()) {
     auto* b = static_cast<TextBox*>(o);
     const std::size_t old = b->text.size();
@@ -96,7 +96,7 @@ void Memory::store_text(Cell& dst, std::string_view text) {
 }
 
 TextBox& Memory::own_text(Cell& dst) {
-  Obj* o = dst.ref_;
+  Obj* o = dst.get();
   if (o && o->kind == ObjKind::Text && !o->is_constant()) return *static_cast<TextBox*>(o);
   TextBox* b = new_text({});
   set(dst, b);
@@ -135,8 +135,8 @@ void Memory::destroy(Obj* o) {
     auto* m = static_cast<MachineObj*>(doomed_.back());
     doomed_.pop_back();
     ObjectStore::for_each_cell(*m, [this](Cell& c) {
-      Obj* r = c.ref_;
-      c.ref_ = nullptr;
+      Obj* r = c.get();
+      c.w_ = 0;
       if (r && --r->refs == 0) {
         if (r->is_box())
           free_box(r);
@@ -210,6 +210,14 @@ void Memory::assign(Cell& dst, std::string_view dst_type, Obj* src, int line) {
     return;
   }
   set(dst, src);
+}
+
+void Memory::assign(Cell& dst, std::string_view dst_type, Cell& src, int line) {
+  const char d = type_class(dst_type);
+  if (src.holds_word() && (d == 'E' || d == 'B'))
+    store_int(dst, src.word());
+  else
+    assign(dst, dst_type, share(src), line);
 }
 
 // ---- zones

@@ -11,6 +11,10 @@
 //   (a formal parameter and its argument, the result of VALEUR and the list cell) see each
 //   other's stores. Only an empty cell, or one holding a constant's box, gets a new box.
 //   Constants' boxes are flagged and never written.
+// * An operand's cell (a zone's, a scratch cell) may instead hold an integer or boolean itself,
+//   a word: the integer steps store words, so a temporary costs no box. A word is never
+//   shared: share() turns it into a box in place before anything else refers to it, and an
+//   object's own cells (elements, fields, list values) never hold one.
 // * Results that stand for a part of an object (VALEUR, ELEMENT, STRUCT, FG, ...) must be
 //   stored with set(): the result shares the part's box instead of overwriting its own.
 // * Every live byte (zones, boxes, strings, objects) is counted against a budget
@@ -77,20 +81,45 @@ class Cell {
   Cell(const Cell&) = delete;
   Cell& operator=(const Cell&) = delete;
 
-  Obj* get() const { return ref_; }
-  bool empty() const { return ref_ == nullptr; }
+  // The reference held; nullptr when the cell is empty or holds a word (see share()).
+  Obj* get() const { return holds_word() ? nullptr : reinterpret_cast<Obj*>(w_); }
+  bool empty() const { return w_ == 0; }
+  // Same reference; a word is never shared, so only its own cell holds the same.
+  bool same(const Cell& other) const { return w_ == other.w_ && (!holds_word() || this == &other); }
+  bool holds_word() const { return (w_ & kWord) != 0; }
+  std::int32_t word() const {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(w_ >> 32));
+  }
 
   // The box held, or nullptr when the cell is empty or holds something else.
   IntBox* int_box() const {
-    return ref_ && ref_->kind == ObjKind::Int ? static_cast<IntBox*>(ref_) : nullptr;
+    Obj* o = get();
+    return o && o->kind == ObjKind::Int ? static_cast<IntBox*>(o) : nullptr;
   }
   TextBox* text_box() const {
-    return ref_ && ref_->kind == ObjKind::Text ? static_cast<TextBox*>(ref_) : nullptr;
+    Obj* o = get();
+    return o && o->kind == ObjKind::Text ? static_cast<TextBox*>(o) : nullptr;
+  }
+  // The integer or boolean held, as a word or in a box.
+  bool holds_int() const {
+    if (holds_word()) return true;
+    const Obj* o = reinterpret_cast<const Obj*>(w_);
+    return o && o->kind == ObjKind::Int;
+  }
+  // Only when holds_int().
+  std::int32_t int_value() const {
+    return holds_word() ? word() : static_cast<const IntBox*>(reinterpret_cast<Obj*>(w_))->value;
   }
 
  private:
   friend class Memory;
-  Obj* ref_ = nullptr;
+  static_assert(sizeof(std::uintptr_t) == 8, "a word holds its integer in the upper half");
+  static constexpr std::uintptr_t kWord = 1;  // boxes and objects are aligned: bit 0 is free
+  static std::uintptr_t word_of(std::int32_t v) {
+    return (static_cast<std::uintptr_t>(static_cast<std::uint32_t>(v)) << 32) | kWord;
+  }
+  static Obj* obj_of(std::uintptr_t w) { return (w & kWord) ? nullptr : reinterpret_cast<Obj*>(w); }
+  std::uintptr_t w_ = 0;
 };
 
 // Where an operand's cell is, fixed once when a module is loaded: a cell of the current
@@ -172,15 +201,32 @@ class Memory {
   // dst := src (shared); nullptr empties the cell.
   void set(Cell& dst, Obj* src) {
     retain(src);
-    Obj* old = dst.ref_;
-    dst.ref_ = src;
-    drop(old);
+    const std::uintptr_t old = dst.w_;
+    dst.w_ = reinterpret_cast<std::uintptr_t>(src);
+    drop(Cell::obj_of(old));
   }
   void clear(Cell& dst) { set(dst, nullptr); }
   // set() into a cell known to be empty (a new zone's).
   void fill(Cell& empty, Obj* src) {
     retain(src);
-    empty.ref_ = src;
+    empty.w_ = reinterpret_cast<std::uintptr_t>(src);
+  }
+  // The same from a cell: a word is copied, not shared (only where no one else can see either
+  // cell while both live: the caller's own temporaries and variables given to a call).
+  void fill_from(Cell& empty, const Cell& src) {
+    const std::uintptr_t w = src.w_;
+    if (!(w & Cell::kWord)) retain(reinterpret_cast<Obj*>(w));
+    empty.w_ = w;
+  }
+  // What the cell holds, ready to be shared: a word becomes a box of the cell's own first.
+  Obj* share(Cell& c) {
+    if (c.holds_word()) [[unlikely]] {
+      IntBox* b = new_int(c.word());
+      ++b->refs;
+      c.w_ = reinterpret_cast<std::uintptr_t>(b);
+      return b;
+    }
+    return reinterpret_cast<Obj*>(c.w_);
   }
 
   // ---- boxes
@@ -193,17 +239,38 @@ class Memory {
     return b;
   }
   TextBox* new_text(std::string_view text);
-  // Stores into the cell's own box, creating it when the cell is empty.
+  // Stores into the cell's own box (or word), creating a box when the cell is empty.
   void store_int(Cell& dst, std::int32_t value) {
-    Obj* o = dst.ref_;
+    const std::uintptr_t w = dst.w_;
+    if (w & Cell::kWord) {
+      dst.w_ = Cell::word_of(value);
+      return;
+    }
+    Obj* o = reinterpret_cast<Obj*>(w);
     if (o && o->kind == ObjKind::Int && !(o->flags & Obj::kConstant))
       static_cast<IntBox*>(o)->value = value;
     else
       set(dst, new_int(value));
   }
+  // The same into an operand's cell: a word unless the cell holds a box of its own, which
+  // someone may share.
+  void store_word(Cell& dst, std::int32_t value) {
+    const std::uintptr_t w = dst.w_;
+    if (w == 0 || (w & Cell::kWord)) {
+      dst.w_ = Cell::word_of(value);
+      return;
+    }
+    Obj* o = reinterpret_cast<Obj*>(w);
+    if (o->kind == ObjKind::Int && !(o->flags & Obj::kConstant)) {
+      static_cast<IntBox*>(o)->value = value;
+      return;
+    }
+    dst.w_ = Cell::word_of(value);
+    drop(o);
+  }
   void store_text(Cell& dst, std::string_view text);
   void store_char(Cell& dst, char c) {
-    Obj* o = dst.ref_;
+    Obj* o = dst.get();
     if (o && o->kind == ObjKind::Text && !(o->flags & Obj::kConstant)) {
       std::string& t = static_cast<TextBox*>(o)->text;
       if (t.size() == 1) {
@@ -230,6 +297,8 @@ class Memory {
   // field without value is run-time error 12 at `line`), anything else by sharing the
   // reference. A source box of the wrong kind is run-time error 6; an empty scalar source is 12.
   void assign(Cell& dst, std::string_view dst_type, Obj* src, int line);
+  // The same from an operand's cell: a word is read, not boxed.
+  void assign(Cell& dst, std::string_view dst_type, Cell& src, int line);
 
   // ---- zones
   // A zone of `size` empty cells; released zones must be popped in reverse order.
@@ -249,10 +318,10 @@ class Memory {
   // to be empty.
   void pop_zone(Cell* cells, std::size_t size, std::size_t first = 0) {
     for (std::size_t i = first; i < size; ++i) {
-      Obj* r = cells[i].ref_;
-      if (r) {
-        cells[i].ref_ = nullptr;
-        drop(r);
+      const std::uintptr_t w = cells[i].w_;
+      if (w) {
+        cells[i].w_ = 0;
+        if (!(w & Cell::kWord)) drop(reinterpret_cast<Obj*>(w));
       }
     }
     Chunk& c = chunks_[chunk_];
@@ -262,10 +331,10 @@ class Memory {
   }
   // Moves the reference of `from` into `to` (whose old reference is dropped); `from` ends empty.
   void move(Cell& to, Cell& from) {
-    Obj* old = to.ref_;
-    to.ref_ = from.ref_;
-    from.ref_ = nullptr;
-    drop(old);
+    const std::uintptr_t old = to.w_;
+    to.w_ = from.w_;
+    from.w_ = 0;
+    drop(Cell::obj_of(old));
   }
 
  private:

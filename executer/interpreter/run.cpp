@@ -97,11 +97,30 @@ Run::~Run() = default;
 // ---- services
 
 void Run::assign(Cell& dst, std::string_view dst_type, const Operand& src, int line) {
-  memory_.assign(dst, dst_type, value(src), line);
+  memory_.assign(dst, dst_type, cell(src), line);
 }
 
 void Run::show_variable(int line, const Operand& var) {
-  show_variable(line, var.name, var.type, value(var));
+  if (!trace_on_) return;
+  const Cell& c = cell(var);
+  if (c.holds_word()) {  // read where it is: showing a value makes no box
+    const char letter = type_class(var.type);
+    show_row(line, var.name,
+             letter == 'E'   ? ShownValue::of_integer(c.word())
+             : letter == 'B' ? ShownValue::of_boolean(c.word() != 0)
+                             : ShownValue::empty());
+    return;
+  }
+  show_variable(line, var.name, var.type, c.get());
+}
+
+// The common box, written without building its lines.
+void Run::show_row(int line, std::string_view name, const ShownValue& shown) {
+  row_.clear();
+  append_variable_box_row(row_, name, shown, options_.language);
+  output_.trace_line(line, variable_box_frame());
+  output_.trace_line(line, row_);
+  output_.trace_line(line, variable_box_frame());
 }
 
 void Run::show_variable(int line, std::string_view name, std::string_view type, const Obj* v) {
@@ -111,12 +130,8 @@ void Run::show_variable(int line, std::string_view name, std::string_view type, 
   // A file shows its header values.
   if (letter == 'H' && v && v->kind == ObjKind::File)
     v = static_cast<const FileObj*>(v)->header.get();
-  if (letter != '(' && letter != 'H') {  // the common box, written without building its lines
-    row_.clear();
-    append_variable_box_row(row_, name, shown_value(v, letter), language);
-    output_.trace_line(line, variable_box_frame());
-    output_.trace_line(line, row_);
-    output_.trace_line(line, variable_box_frame());
+  if (letter != '(' && letter != 'H') {
+    show_row(line, name, shown_value(v, letter));
     return;
   }
   Lines lines;
@@ -232,15 +247,15 @@ void Run::loop() {
     NEXT();
 
   op_InitConst:
-    memory_.store_int(cell(pc->a), INT(pc->c));
+    memory_.store_word(cell(pc->a), INT(pc->c));
     NEXT();
   op_InitGeneral:
-    memory_.assign(cell(pc->a), pc->instr->op1.type, cell(pc->c).get(), pc->line);
+    memory_.assign(cell(pc->a), pc->instr->op1.type, cell(pc->c), pc->line);
     NEXT();
 
   op_AffInt:
   op_AffIntConst:
-    memory_.store_int(cell(pc->a), INT(pc->c));
+    memory_.store_word(cell(pc->a), INT(pc->c));
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   op_Shown:
@@ -262,11 +277,11 @@ void Run::loop() {
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   op_AffStatic:
-    memory_.assign(cell(pc->a), pc->instr->op1.type, cell(pc->c).get(), pc->line);
+    memory_.assign(cell(pc->a), pc->instr->op1.type, cell(pc->c), pc->line);
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   op_AffShare : {
-    Obj* s = cell(pc->c).get();
+    Obj* s = memory_.share(cell(pc->c));
     if (pc->t1 && !s) raise(errors::kNoValue, pc->line);
     memory_.set(cell(pc->a), s);
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
@@ -283,54 +298,54 @@ void Run::loop() {
     JUMP(pc->t1);
 
   op_AddInt:
-    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} + INT(pc->b)));
+    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} + INT(pc->b)));
     NEXT();
   op_SubInt:
-    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} - INT(pc->b)));
+    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} - INT(pc->b)));
     NEXT();
   op_MulInt:
-    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
+    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
     NEXT();
   op_DivInt : {
     const std::int32_t a = INT(pc->a), b = INT(pc->b);
     if (b == 0) raise(errors::kDivisionByZero, pc->line);
-    memory_.store_int(cell(pc->c), b == -1 ? wrap(-std::int64_t{a}) : a / b);
+    memory_.store_word(cell(pc->c), b == -1 ? wrap(-std::int64_t{a}) : a / b);
     NEXT();
   }
   op_AddIntK:
-    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} + pc->k));
+    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} + pc->k));
     NEXT();
   op_SubIntK:
-    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} - pc->k));
+    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} - pc->k));
     NEXT();
   op_MulIntK:
-    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * pc->k));
+    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * pc->k));
     NEXT();
   op_DivIntK:  // k is neither 0 nor -1
-    memory_.store_int(cell(pc->c), INT(pc->a) / pc->k);
+    memory_.store_word(cell(pc->c), INT(pc->a) / pc->k);
     NEXT();
   op_ModK:
-    memory_.store_int(cell(pc->c), INT(pc->a) % pc->k);
+    memory_.store_word(cell(pc->c), INT(pc->a) % pc->k);
     NEXT();
   op_NegInt:
-    memory_.store_int(cell(pc->c), wrap(-std::int64_t{INT(pc->a)}));
+    memory_.store_word(cell(pc->c), wrap(-std::int64_t{INT(pc->a)}));
     NEXT();
   op_PlusInt:
-    memory_.store_int(cell(pc->c), INT(pc->a));
+    memory_.store_word(cell(pc->c), INT(pc->a));
     NEXT();
 
-#define COMPARE_INT(NAME, OP)                                           \
-  op_##NAME : memory_.store_int(cell(pc->c), INT(pc->a) OP INT(pc->b)); \
-  NEXT();                                                               \
-  op_##NAME##Branch : {                                                 \
-    const bool r = INT(pc->a) OP INT(pc->b);                            \
-    memory_.store_int(cell(pc->c), r);                                  \
-    JUMP(r ? pc->t1 : pc->t2);                                          \
-  }                                                                     \
-  op_##NAME##BranchK : {                                                \
-    const bool r = INT(pc->a) OP pc->k;                                 \
-    memory_.store_int(cell(pc->c), r);                                  \
-    JUMP(r ? pc->t1 : pc->t2);                                          \
+#define COMPARE_INT(NAME, OP)                                            \
+  op_##NAME : memory_.store_word(cell(pc->c), INT(pc->a) OP INT(pc->b)); \
+  NEXT();                                                                \
+  op_##NAME##Branch : {                                                  \
+    const bool r = INT(pc->a) OP INT(pc->b);                             \
+    memory_.store_word(cell(pc->c), r);                                  \
+    JUMP(r ? pc->t1 : pc->t2);                                           \
+  }                                                                      \
+  op_##NAME##BranchK : {                                                 \
+    const bool r = INT(pc->a) OP pc->k;                                  \
+    memory_.store_word(cell(pc->c), r);                                  \
+    JUMP(r ? pc->t1 : pc->t2);                                           \
   }
     COMPARE_INT(EqInt, ==)
     COMPARE_INT(NeInt, !=)
@@ -363,17 +378,17 @@ void Run::loop() {
         r = c != 0;
         break;
     }
-    memory_.store_int(cell(pc->c), r);
+    memory_.store_word(cell(pc->c), r);
     NEXT();
   }
   op_EqRef:
-    memory_.store_int(cell(pc->c), cell(pc->a).get() == cell(pc->b).get());
+    memory_.store_word(cell(pc->c), cell(pc->a).same(cell(pc->b)));
     NEXT();
   op_NeRef:
-    memory_.store_int(cell(pc->c), cell(pc->a).get() != cell(pc->b).get());
+    memory_.store_word(cell(pc->c), !cell(pc->a).same(cell(pc->b)));
     NEXT();
   op_OtherRef:
-    memory_.store_int(cell(pc->c), 0);
+    memory_.store_word(cell(pc->c), 0);
     NEXT();
   op_SignText:
     // Computed gotos run no destructors: objects that have one live in inner blocks only.
@@ -383,7 +398,7 @@ void Run::loop() {
     }
     NEXT();
   op_SignRef:
-    memory_.set(cell(pc->c), cell(pc->a).get());
+    memory_.set(cell(pc->c), memory_.share(cell(pc->a)));
     NEXT();
 
   op_Concat : {
@@ -417,14 +432,14 @@ void Run::loop() {
     NEXT();
   }
   op_And:
-    memory_.store_int(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
+    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
     NEXT();
   op_Or:
-    memory_.store_int(cell(pc->c),
-                      wrap(std::min<std::int64_t>(std::int64_t{INT(pc->a)} + INT(pc->b), 1)));
+    memory_.store_word(cell(pc->c),
+                       wrap(std::min<std::int64_t>(std::int64_t{INT(pc->a)} + INT(pc->b), 1)));
     NEXT();
   op_Not:
-    memory_.store_int(cell(pc->c), INT(pc->a) == 0);
+    memory_.store_word(cell(pc->c), INT(pc->a) == 0);
     NEXT();
 
   op_Write:
@@ -451,7 +466,7 @@ void Run::loop() {
     const std::int32_t n = INT(pc->a);
     std::int32_t v = 0;
     if (n > 0) v = std::uniform_int_distribution<std::int32_t>(0, n - 1)(random_);
-    memory_.store_int(cell(pc->c), v);
+    memory_.store_word(cell(pc->c), v);
     NEXT();
   }
   op_RandomString : {
@@ -470,24 +485,24 @@ void Run::loop() {
     NEXT();
   }
   op_Length:
-    memory_.store_int(cell(pc->c),
-                      static_cast<std::int32_t>(std::min<std::size_t>(
-                          TEXT(pc->a).size(), std::numeric_limits<std::int32_t>::max())));
+    memory_.store_word(cell(pc->c),
+                       static_cast<std::int32_t>(std::min<std::size_t>(
+                           TEXT(pc->a).size(), std::numeric_limits<std::int32_t>::max())));
     NEXT();
   op_Mod : {
     const std::int32_t a = INT(pc->a), b = INT(pc->b);
     if (b == 0) raise(errors::kDivisionByZero, pc->line);
-    memory_.store_int(cell(pc->c), b == -1 ? 0 : a % b);
+    memory_.store_word(cell(pc->c), b == -1 ? 0 : a % b);
     NEXT();
   }
   op_Min:
-    memory_.store_int(cell(pc->c), std::min(INT(pc->a), INT(pc->b)));
+    memory_.store_word(cell(pc->c), std::min(INT(pc->a), INT(pc->b)));
     NEXT();
   op_Max:
-    memory_.store_int(cell(pc->c), std::max(INT(pc->a), INT(pc->b)));
+    memory_.store_word(cell(pc->c), std::max(INT(pc->a), INT(pc->b)));
     NEXT();
   op_Exp:
-    memory_.store_int(cell(pc->c), power(INT(pc->a), INT(pc->b)));
+    memory_.store_word(cell(pc->c), power(INT(pc->a), INT(pc->b)));
     NEXT();
   op_Caract : {
     const std::string_view s = TEXT(pc->a);
@@ -529,7 +544,7 @@ void Run::loop() {
       const MachineHandler handler = machines_.get(OpCode::Element);
       if (!handler) throw UnknownOperation{std::string(in.op_text), pc->line};
       handler(*this, in);
-      memory_.store_int(cell(pc->c), int_of(cell(in.op3), pc->t2));
+      memory_.store_word(cell(pc->c), int_of(cell(in.op3), pc->t2));
       NEXT();
     }
     const ArrayObj& a = *static_cast<ArrayObj*>(o);
@@ -538,7 +553,7 @@ void Run::loop() {
     const Obj* e = a.elements[i - 1].get();
     if (!e) raise(errors::kNoValue, pc->line);
     if (e->kind != ObjKind::Int) raise(errors::kTypeMismatch, pc->t2);
-    memory_.store_int(cell(pc->c), static_cast<const IntBox*>(e)->value);
+    memory_.store_word(cell(pc->c), static_cast<const IntBox*>(e)->value);
     NEXT();
   }
   op_AffElementOne : {
@@ -555,7 +570,7 @@ void Run::loop() {
     }
     static constexpr char kLetters[] = "EBCS";
     const char* letter = std::char_traits<char>::find(kLetters, 4, static_cast<char>(pc->t1));
-    memory_.assign(a.elements[i - 1], std::string_view(letter, 1), cell(pc->c).get(), pc->line);
+    memory_.assign(a.elements[i - 1], std::string_view(letter, 1), cell(pc->c), pc->line);
     NEXT();
   }
   op_Machine : {
@@ -637,7 +652,11 @@ const Step* Run::call(const Step& step) {
   Cell* formals = z + kFirstZoneCell;
   const CellRef* pass = ci.pass.data();
   const std::size_t n = ci.pass.size();
-  for (std::size_t i = 0; i < n; ++i) memory_.fill(formals[i], cell(pass[i]).get());
+  if (ci.copy_words) [[likely]] {
+    for (std::size_t i = 0; i < n; ++i) memory_.fill_from(formals[i], cell(pass[i]));
+  } else {
+    for (std::size_t i = 0; i < n; ++i) memory_.fill(formals[i], memory_.share(cell(pass[i])));
+  }
   if (!ci.mixed.empty()) [[unlikely]]
     pass_mixed(ci, z);
   bases_[static_cast<int>(CellBase::Local)] = z;

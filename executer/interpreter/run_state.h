@@ -31,6 +31,8 @@ namespace ormel {
 // Integer or boolean held by a cell: run-time error 12 when the cell is empty, 6 when it holds
 // no integer box. Always inlined: the dispatch loop is too large for the compiler to choose it.
 [[gnu::always_inline]] inline std::int32_t int_of(const Cell& c, int line) {
+  if (c.holds_word()) [[likely]]
+    return c.word();
   const Obj* o = c.get();
   if (!o || o->kind != ObjKind::Int) [[unlikely]]
     raise(o ? errors::kTypeMismatch : errors::kNoValue, line);
@@ -95,8 +97,9 @@ class Run {
   // ---- operands
   Cell& cell(CellRef r) { return bases_[r.v >> 30][r.index()]; }
   Cell& cell(const Operand& o) { return cell(o.ref); }
-  // The reference held (nullptr: no value / NIL; the NIL constant gives nullptr).
-  Obj* value(const Operand& o) { return cell(o).get(); }
+  // The reference held (nullptr: no value / NIL; the NIL constant gives nullptr), ready to be
+  // shared (an integer held as a word gets its box).
+  Obj* value(const Operand& o) { return memory_.share(cell(o)); }
   // Integer or text of an operand (int_of / text_of).
   std::int32_t int_value(const Operand& o, int line) { return int_of(cell(o), line); }
   std::string_view text_value(const Operand& o, int line) { return text_of(cell(o), line); }
@@ -122,6 +125,7 @@ class Run {
     const Step* code = nullptr;  // steps of the module
   };
 
+  void show_row(int line, std::string_view name, const ShownValue& shown);
   void start();
   void loop();
   void decode();
