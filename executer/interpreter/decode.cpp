@@ -177,6 +177,7 @@ void Run::decode() {
   for (DecodedModule& d : modules_) make_steps(d);
   link_calls();
   fuse_appends();
+  mark_word_zones();
 }
 
 // Constants: numeric list, then string list, then the truth values 0 and 1 that ET, OU and
@@ -428,6 +429,7 @@ void Run::link_calls() {
         for (std::size_t j = 0; j < i; ++j)
           if (ci.pass[j].v == r.v) ci.copy_words = false;
       }
+      ci.plain = ci.error == 0 && ci.mixed.empty() && ci.copy_words;
     }
 }
 
@@ -614,6 +616,46 @@ void Run::fuse_appends() {
           s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2)
         s.exec = Exec::AppendText;
     }
+}
+
+// A module whose steps store nothing but words into its zone, and whose calls give back only
+// what they were given, ends with words and empty cells once its formal parameters have gone
+// back: its return empties the zone without looking for references.
+void Run::mark_word_zones() {
+  static constexpr Exec kWordsOnly[] = {
+      Exec::End,          Exec::LoopEnter,    Exec::LoopExit,     Exec::Iteration,
+      Exec::Condition,    Exec::Nop,          Exec::InitConst,    Exec::AffInt,
+      Exec::AffIntConst,  Exec::Shown,        Exec::Branch,       Exec::Jump,
+      Exec::AddInt,       Exec::SubInt,       Exec::MulInt,       Exec::DivInt,
+      Exec::NegInt,       Exec::PlusInt,      Exec::EqInt,        Exec::NeInt,
+      Exec::LtInt,        Exec::LeInt,        Exec::GtInt,        Exec::GeInt,
+      Exec::EqIntBranch,  Exec::NeIntBranch,  Exec::LtIntBranch,  Exec::LeIntBranch,
+      Exec::GtIntBranch,  Exec::GeIntBranch,  Exec::AddIntK,      Exec::SubIntK,
+      Exec::MulIntK,      Exec::DivIntK,      Exec::ModK,         Exec::EqIntBranchK,
+      Exec::NeIntBranchK, Exec::LtIntBranchK, Exec::LeIntBranchK, Exec::GtIntBranchK,
+      Exec::GeIntBranchK, Exec::CompareText,  Exec::EqRef,        Exec::NeRef,
+      Exec::OtherRef,     Exec::And,          Exec::Or,           Exec::Not,
+      Exec::Return,       Exec::Length,       Exec::Mod,          Exec::Min,
+      Exec::Max,          Exec::Exp,          Exec::RandomNumber};
+  auto words_only = [](const Step& s) {
+    if (s.exec == Exec::Call) return s.call->plain;
+    return std::find(std::begin(kWordsOnly), std::end(kWordsOnly), s.exec) != std::end(kWordsOnly);
+  };
+  for (DecodedModule& d : modules_)
+    d.words_only = std::all_of(d.steps.begin(), d.steps.end(), words_only);
+  // A call keeps its module so only when the callee is so too (calls may be recursive: drop
+  // modules until nothing changes).
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (DecodedModule& d : modules_)
+      for (const Step& s : d.steps)
+        if (d.words_only && s.exec == Exec::Call && !modules_[s.call->callee - 1].words_only) {
+          d.words_only = false;
+          changed = true;
+        }
+  }
+  for (DecodedModule& d : modules_)
+    for (CallInfo& ci : d.calls) ci.words_back = ci.plain && modules_[ci.callee - 1].words_only;
 }
 
 }  // namespace ormel

@@ -94,6 +94,10 @@ struct CallInfo {
   // The arguments' words may be copied rather than boxed and shared: no argument is a cell
   // the callee can also reach (the main zone's) and none is given twice.
   bool copy_words = false;
+  // Nothing but words copied in and moved back: no error, no mixed letters, copy_words.
+  bool plain = false;
+  // Plain, and the callee's zone holds words and nothing else when it returns.
+  bool words_back = false;
   // Arguments whose letter differs from their formal's: a character for a string formal, or a
   // string for a character formal (rare; handled off the fast path). A character variable
   // must come back holding one character, and a character formal sees one character.
@@ -129,6 +133,7 @@ struct DecodedModule {
   std::uint32_t zone_size = 0;   // cells of one activation
   std::uint32_t first_cell = 0;  // cells before it are named by nothing: always empty
   int formal_count = 0;          // op1 of its "Proc"
+  bool words_only = false;       // its zone never receives a reference of its own making
 };
 
 }  // namespace ormel

@@ -222,6 +222,14 @@ void Memory::assign(Cell& dst, std::string_view dst_type, Cell& src, int line) {
 
 // ---- zones
 
+void Memory::drop_cells(Cell* cells, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uintptr_t w = cells[i].w_;
+    cells[i].w_ = 0;
+    if (!(w & Cell::kWord)) drop(reinterpret_cast<Obj*>(w));
+  }
+}
+
 Cell* Memory::push_zone_slow(std::size_t size) {
   reserve(size * sizeof(Cell) + kZoneOverhead);
   try {

@@ -317,17 +317,16 @@ class Memory {
   // Drops every reference of the zone and gives its cells back; cells before `first` are known
   // to be empty.
   void pop_zone(Cell* cells, std::size_t size, std::size_t first = 0) {
-    for (std::size_t i = first; i < size; ++i) {
-      const std::uintptr_t w = cells[i].w_;
-      if (w) {
-        cells[i].w_ = 0;
-        if (!(w & Cell::kWord)) drop(reinterpret_cast<Obj*>(w));
-      }
-    }
-    Chunk& c = chunks_[chunk_];
-    c.used -= size;
-    if (c.used == 0 && chunk_ > 0) --chunk_;
-    unreserve(size * sizeof(Cell) + kZoneOverhead);
+    if (holds_reference(cells + first, size - first)) [[unlikely]]
+      drop_cells(cells + first, size - first);
+    else
+      zero_cells(cells + first, size - first);
+    give_zone(size);
+  }
+  // The same for a zone known to hold words and empty cells only.
+  void pop_word_zone(Cell* cells, std::size_t size, std::size_t first) {
+    zero_cells(cells + first, size - first);
+    give_zone(size);
   }
   // Moves the reference of `from` into `to` (whose old reference is dropped); `from` ends empty.
   void move(Cell& to, Cell& from) {
@@ -349,6 +348,34 @@ class Memory {
     ints_.give(o);
   }
   Cell* push_zone_slow(std::size_t size);
+  void give_zone(std::size_t size) {
+    Chunk& c = chunks_[chunk_];
+    c.used -= size;
+    if (c.used == 0 && chunk_ > 0) --chunk_;
+    unreserve(size * sizeof(Cell) + kZoneOverhead);
+  }
+  // Empties the cells, dropping their references.
+  void drop_cells(Cell* cells, std::size_t n);
+  // Most zones end with words and empty cells only: two cells at a time, no branch per cell.
+  using CellPair = std::uintptr_t __attribute__((vector_size(16)));
+  static bool holds_reference(const Cell* cells, std::size_t n) {
+    CellPair refs{}, one{Cell::kWord, Cell::kWord};
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+      CellPair w;
+      __builtin_memcpy(&w, static_cast<const void*>(cells + i), sizeof w);
+      refs |= w & ((w & one) - one);  // w itself for a reference, 0 for a word or nothing
+    }
+    std::uintptr_t r = refs[0] | refs[1];
+    if (i < n) r |= cells[i].w_ & ((cells[i].w_ & Cell::kWord) - 1);
+    return r != 0;
+  }
+  static void zero_cells(Cell* cells, std::size_t n) {
+    const CellPair zero{};
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) __builtin_memcpy(static_cast<void*>(cells + i), &zero, sizeof zero);
+    if (i < n) cells[i].w_ = 0;
+  }
 
   // Fixed-size slots for boxes, in slabs; a freed slot is kind Free and chains to the next.
   struct FreeSlot : Obj {

@@ -160,8 +160,9 @@ void Run::start() {
   const std::uint32_t size = modules_.empty() ? 1 : modules_[0].zone_size;
   Cell* main = memory_.push_zone(size);
   frames_.resize(64);
-  frames_[0] = {nullptr, 1, 0, main, size, modules_.empty() ? nullptr : modules_[0].steps.data()};
-  frame_count_ = 1;
+  frames_[0] = {nullptr, main, modules_.empty() ? nullptr : modules_[0].steps.data()};
+  top_ = frames_.data();
+  frames_end_ = frames_.data() + frames_.size();
   bases_[static_cast<int>(CellBase::Local)] = main;
   bases_[static_cast<int>(CellBase::Main)] = main;
   bases_[static_cast<int>(CellBase::Constant)] = constants_.data();
@@ -450,17 +451,59 @@ void Run::loop() {
     pc_ = pc;
     read_statement(*this, *pc->instr);
     NEXT();
-  op_Call:
-    pc_ = pc;
-    pc = call(*pc);
-    code = top().code;
+  op_Call : {
+    // A call of words only, untraced, runs here; the others through call().
+    const CallInfo& ci = *pc->call;
+    if (!ci.plain || trace_on_) [[unlikely]] {
+      pc_ = pc;
+      pc = call(*pc);
+      code = top_->code;
+      goto* kLabels[static_cast<int>(pc->exec)];
+    }
+    if (--poll_countdown_ == 0) [[unlikely]] {
+      pc_ = pc;
+      poll_stop(pc->line);
+    }
+    if (top_ + 1 == frames_end_) [[unlikely]]
+      grow_frames();
+    Cell* z = memory_.push_zone(ci.zone_size);
+    Cell* formals = z + kFirstZoneCell;
+    const CellRef* pass = ci.pass.data();
+    for (std::size_t i = 0, n = ci.pass.size(); i < n; ++i)
+      memory_.fill_from(formals[i], cell(pass[i]));
+    *++top_ = {pc + 1, z, ci.steps};
+    bases_[static_cast<int>(CellBase::Local)] = z;
+    code = ci.steps;
+    pc = code;
     goto* kLabels[static_cast<int>(pc->exec)];
-  op_Return:
-    pc_ = pc;
-    pc = ret(*pc);
-    if (!pc) return;
-    code = top().code;
+  }
+  op_Return : {
+    if (top_ == frames_.data()) {  // no caller: the run ends here
+      pc_ = pc;
+      return;
+    }
+    const Step* resume = top_->resume;
+    const CallInfo& ci = *(resume - 1)->call;
+    if (!ci.plain || trace_on_) [[unlikely]] {
+      pc_ = pc;
+      pc = ret(*pc);
+      code = top_->code;
+      goto* kLabels[static_cast<int>(pc->exec)];
+    }
+    Cell* cells = top_->cells;
+    --top_;
+    bases_[static_cast<int>(CellBase::Local)] = top_->cells;
+    Cell* formals = cells + kFirstZoneCell;
+    const CellRef* back = ci.back.data();
+    for (std::size_t i = 0, n = ci.back.size(); i < n; ++i) memory_.move(cell(back[i]), formals[i]);
+    if (ci.words_back)
+      memory_.pop_word_zone(cells, ci.zone_size, ci.first_cell);
+    else
+      memory_.pop_zone(cells, ci.zone_size, ci.first_cell);
+    pc = resume;
+    code = top_->code;
     goto* kLabels[static_cast<int>(pc->exec)];
+  }
 
   op_RandomNumber : {
     const std::int32_t n = INT(pc->a);
@@ -644,10 +687,10 @@ const Step* Run::call(const Step& step) {
   if (ci.error != 0 || trace_on_) [[unlikely]]
     call_checks(step);
   if (--poll_countdown_ == 0) poll_stop(step.line);
-  if (frame_count_ == frames_.size()) [[unlikely]]
-    frames_.resize(frames_.size() * 2);
+  if (top_ + 1 == frames_end_) [[unlikely]]
+    grow_frames();
   Cell* z = memory_.push_zone(ci.zone_size);
-  frames_[frame_count_++] = {&step + 1, ci.callee, ci.first_cell, z, ci.zone_size, ci.steps};
+  *++top_ = {&step + 1, z, ci.steps};
   // The formal parameters share their arguments' boxes and objects.
   Cell* formals = z + kFirstZoneCell;
   const CellRef* pass = ci.pass.data();
@@ -706,10 +749,18 @@ void Run::give_back_mixed(const CallInfo& ci, Cell* cells) {
   }
 }
 
+void Run::grow_frames() {
+  const std::size_t n = frame_count();
+  frames_.resize(frames_.size() * 2);
+  top_ = frames_.data() + n - 1;
+  frames_end_ = frames_.data() + frames_.size();
+}
+
+// A return from a call that is not plain, or traced (the loop runs the others); never the main
+// algorithm's.
 const Step* Run::ret(const Step& step) {
-  if (frame_count_ <= 1) return nullptr;  // no caller: the run ends here
-  const Frame f = frames_[--frame_count_];
-  bases_[static_cast<int>(CellBase::Local)] = top().cells;
+  const Frame f = *top_--;
+  bases_[static_cast<int>(CellBase::Local)] = top_->cells;
   const CallInfo& ci = *(f.resume - 1)->call;
   // Every formal parameter goes back to its argument.
   if (ci.mixed.empty()) [[likely]] {
@@ -720,7 +771,7 @@ const Step* Run::ret(const Step& step) {
   } else {
     give_back_mixed(ci, f.cells);
   }
-  memory_.pop_zone(f.cells, f.size, f.first);
+  memory_.pop_zone(f.cells, ci.zone_size, ci.first_cell);
   if (trace_on_) output_.trace_line(step.line, kReturn[options_.language], ci.name);
   return f.resume;
 }

@@ -116,12 +116,10 @@ class Run {
   void show_variable(int line, std::string_view name, std::string_view type, const Obj* value);
 
  private:
+  // One activation; the callee's zone size and first cell are its call's (resume - 1).
   struct Frame {
     const Step* resume = nullptr;  // caller's step after the call
-    int module = 1;                // module of this activation
-    std::uint32_t first = 0;       // cells before it stay empty
     Cell* cells = nullptr;
-    std::uint32_t size = 0;
     const Step* code = nullptr;  // steps of the module
   };
 
@@ -139,6 +137,7 @@ class Run {
   void link_calls();
   void make_steps(DecodedModule& module) const;
   void fuse_appends();
+  void mark_word_zones();
   void fuse_stores();
   std::size_t uses_of(const DecodedModule& own, CellRef r) const;
   void normal_end();
@@ -173,9 +172,11 @@ class Run {
   Cell scratch_[3];
 
   Cell* bases_[4] = {};        // by CellBase: current zone, main zone, constants, scratch
-  std::vector<Frame> frames_;  // frames_[0 .. frame_count_ - 1] are live; [0] is the main zone
-  std::size_t frame_count_ = 0;
-  Frame& top() { return frames_[frame_count_ - 1]; }
+  std::vector<Frame> frames_;  // frames_[0 .. top_] are live; [0] is the main zone
+  Frame* top_ = nullptr;
+  Frame* frames_end_ = nullptr;
+  std::size_t frame_count() const { return static_cast<std::size_t>(top_ - frames_.data()) + 1; }
+  void grow_frames();
   const Step* pc_ = nullptr;  // the step being run, when it may end the run
 
   bool trace_on_ = false;

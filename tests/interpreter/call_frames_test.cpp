@@ -56,6 +56,47 @@ constexpr const char* kRecursive =
     "  SI N < 2 : F := N SINON F := F(N - 1) + F(N - 2) FSI\n"
     "FIN\n";
 
+// The same from a module, whose calls copy words in and out: a function that makes words only,
+// given an array element's box, and an action whose texts must go when it returns.
+constexpr const char* kManyCallsFromModule =
+    "SOIT\n"
+    "  T UN VECTEUR(2) DE ENTIERS;\n"
+    "  R UN ENTIER;\n"
+    "  BOUCLE UNE ACTION;\n"
+    "  F UNE FONCTION(ENTIER);\n"
+    "  P UNE ACTION;\n"
+    "DEBUT\n"
+    "  AFF_ELEMENT(T[1], 5);\n"
+    "  APPEL BOUCLE(T, R);\n"
+    "  ECRIRE(R)\n"
+    "FIN\n"
+    "ACTION BOUCLE(V, S);\n"
+    "SOIT\n"
+    "  V UN VECTEUR(2) DE ENTIERS;\n"
+    "  S, I, K DES ENTIERS;\n"
+    "DEBUT\n"
+    "  S := 0;\n"
+    "  POUR I := 1, 99999\n"
+    "    K := I;\n"
+    "    APPEL P(K, S);\n"
+    "    S := MOD(S + F(ELEMENT(V[1])), 1000)\n"
+    "  FPOUR\n"
+    "FIN\n"
+    "FONCTION F(N) : ENTIER\n"
+    "SOIT\n"
+    "  N UN ENTIER;\n"
+    "DEBUT\n"
+    "  F := N * 3\n"
+    "FIN\n"
+    "ACTION P(X, Y);\n"
+    "SOIT\n"
+    "  X, Y DES ENTIERS;\n"
+    "  C UNE CHAINE;\n"
+    "DEBUT\n"
+    "  C := 'abc' + 'def';\n"
+    "  Y := MOD(Y + X + LONGCHAINE(C), 1000)\n"
+    "FIN\n";
+
 // A local variable holds no value in a new activation, whatever the one before left there.
 constexpr const char* kFreshLocals =
     "SOIT\n"
@@ -79,7 +120,8 @@ TEST(CallFrames, ActivationsGiveBackWhatTheyHold) {
     const char* result;
   };
   const Case cases[] = {{"many calls", kManyCalls, nullptr},
-                        {"recursive", kRecursive, "610  \r\n"}};
+                        {"recursive", kRecursive, "610  \r\n"},
+                        {"many calls from a module", kManyCallsFromModule, "979  \r\n"}};
   for (const Case& c : cases)
     for (const bool simulate : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (simulate ? " simulated" : " plain"));
