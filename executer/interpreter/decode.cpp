@@ -552,7 +552,12 @@ std::size_t Run::uses_of(const DecodedModule& own, CellRef r) const {
   std::size_t n = 0;
   for (const DecodedModule& d : modules_) {
     if (r.base() == CellBase::Local && &d != &own) continue;
-    for (const Instr& in : d.code) n += named(in.op1) + named(in.op2) + named(in.op3);
+    for (const Instr& in : d.code) {
+      // A jump names quadruples, not objects, beyond a branch's condition.
+      if (in.exec == Exec::Jump) continue;
+      n += named(in.op1);
+      if (in.exec != Exec::Branch) n += named(in.op2) + named(in.op3);
+    }
     for (const std::vector<Operand>& list : d.lists)
       for (const Operand& o : list) n += named(o);
   }
