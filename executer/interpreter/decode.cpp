@@ -475,9 +475,9 @@ void Run::make_steps(DecodedModule& d) const {
         s.exec = fused;
         s.t1 = next.t1;
         s.t2 = next.t2;
-        // A result that only the branch reads goes to a cell of its own, which keeps one box.
+        // A result that only the branch reads goes nowhere.
         if (!landing[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2)
-          s.c = CellRef::make(CellBase::Scratch, kDiscard);
+          s.c = kDiscardRef;
       }
   }
   // An integer constant operand read once, here: its box never changes. A constant first

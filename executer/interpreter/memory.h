@@ -131,7 +131,7 @@ struct CellRef {
   static constexpr std::uint32_t kIndexMask = (1u << 30) - 1;
   std::uint32_t v = static_cast<std::uint32_t>(CellBase::Scratch) << 30;
 
-  static CellRef make(CellBase base, std::uint32_t index) {
+  static constexpr CellRef make(CellBase base, std::uint32_t index) {
     return CellRef{(static_cast<std::uint32_t>(base) << 30) | (index & kIndexMask)};
   }
   // The cell that receives what must go nowhere (write-back into a constant).

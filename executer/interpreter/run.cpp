@@ -335,17 +335,18 @@ void Run::loop() {
     memory_.store_word(cell(pc->c), INT(pc->a));
     NEXT();
 
+  // A result that only the branch reads is not stored at all.
 #define COMPARE_INT(NAME, OP)                                            \
   op_##NAME : memory_.store_word(cell(pc->c), INT(pc->a) OP INT(pc->b)); \
   NEXT();                                                                \
   op_##NAME##Branch : {                                                  \
     const bool r = INT(pc->a) OP INT(pc->b);                             \
-    memory_.store_word(cell(pc->c), r);                                  \
+    if (pc->c.v != kDiscardRef.v) memory_.store_word(cell(pc->c), r);    \
     JUMP(r ? pc->t1 : pc->t2);                                           \
   }                                                                      \
   op_##NAME##BranchK : {                                                 \
     const bool r = INT(pc->a) OP pc->k;                                  \
-    memory_.store_word(cell(pc->c), r);                                  \
+    if (pc->c.v != kDiscardRef.v) memory_.store_word(cell(pc->c), r);    \
     JUMP(r ? pc->t1 : pc->t2);                                           \
   }
     COMPARE_INT(EqInt, ==)

@@ -169,6 +169,7 @@ class Run {
   std::vector<Cell> constants_;         // numeric constants, string constants, truth values 0 and 1
   // [0]: operands naming no object, [1]: the sink, [kDiscard]: results nothing reads
   static constexpr std::uint32_t kDiscard = 2;
+  static constexpr CellRef kDiscardRef = CellRef::make(CellBase::Scratch, kDiscard);
   Cell scratch_[3];
 
   Cell* bases_[4] = {};        // by CellBase: current zone, main zone, constants, scratch
