@@ -174,6 +174,7 @@ void Run::decode() {
   for (int m = 1; m <= program_.module_count(); ++m) name_module(m);
   for (int m = 1; m <= program_.module_count(); ++m) decode_module(m);
   fuse_stores();
+  fold_indexes();
   for (DecodedModule& d : modules_) make_steps(d);
   link_calls();
   fuse_appends();
@@ -476,18 +477,12 @@ void Run::make_steps(DecodedModule& d) const {
         s.t1 = next.t1;
         s.t2 = next.t2;
         // A result that only the branch reads goes nowhere.
-        if (!landing[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2)
-          s.c = kDiscardRef;
+        if (!landing[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2) s.c = kDiscardRef;
       }
   }
   // An integer constant operand read once, here: its box never changes. A constant first
   // operand of + and * changes places with the second.
-  auto constant_value = [this](CellRef r, std::int32_t& v) {
-    if (r.base() != CellBase::Constant || r.index() >= constants_.size()) return false;
-    const IntBox* box = constants_[r.index()].int_box();
-    if (box) v = box->value;
-    return box != nullptr;
-  };
+  auto constant_value = [this](CellRef r, std::int32_t& v) { return int_constant(r, v); };
   static constexpr std::pair<Exec, Exec> kWithConstant[] = {
       {Exec::AddInt, Exec::AddIntK},
       {Exec::SubInt, Exec::SubIntK},
@@ -535,12 +530,30 @@ void Run::make_steps(DecodedModule& d) const {
     }
     s.b = in.list[0].ref;
   }
+  for (Step& s : d.steps)
+    if ((s.exec == Exec::ElementOne || s.exec == Exec::ElementOneInt ||
+         s.exec == Exec::AffElementOne) &&
+        s.instr->folded) {
+      s.b = s.instr->fold_base;
+      s.k = s.instr->fold_k;
+    }
 }
 
 namespace {
 
 bool is_variable_cell(CellRef r) {
   return r.base() == CellBase::Local || r.base() == CellBase::Main;
+}
+
+// The instructions some jump lands on.
+std::vector<bool> landings(const DecodedModule& d) {
+  std::vector<bool> landing(d.code.size(), false);
+  for (const Instr& in : d.code) {
+    if (in.exec != Exec::Branch && in.exec != Exec::Jump) continue;
+    landing[static_cast<std::size_t>(in.t1)] = true;
+    if (in.exec == Exec::Branch) landing[static_cast<std::size_t>(in.t2)] = true;
+  }
+  return landing;
 }
 
 }  // namespace
@@ -567,6 +580,48 @@ std::size_t Run::uses_of(const DecodedModule& own, CellRef r) const {
 // `X := a op b` is an operation into a temporary that the next instruction stores into X: the
 // operation stores into X itself, and the store only shows X in the trace (no step at all in a
 // plain run). Only when the temporary is named nowhere else and no jump lands on the store.
+bool Run::int_constant(CellRef r, std::int32_t& v) const {
+  if (r.base() != CellBase::Constant || r.index() >= constants_.size()) return false;
+  const IntBox* box = constants_[r.index()].int_box();
+  if (box) v = box->value;
+  return box != nullptr;
+}
+
+// `T := J + k` (or `J - k`, `k + J`) whose temporary only the next ELEMENT or AFF_ELEMENT reads
+// as its one index: the access computes J + k itself (the temporary is written only when a
+// machine's handler must read it). Plain runs only: the trace shows what the handlers see.
+void Run::fold_indexes() {
+  if (options_.simulate) return;
+  for (DecodedModule& d : modules_) {
+    const std::vector<bool> landing = landings(d);
+    for (std::size_t q = 0; q + 1 < d.code.size(); ++q) {
+      Instr& add = d.code[q];
+      Instr& use = d.code[q + 1];
+      if ((add.exec != Exec::AddInt && add.exec != Exec::SubInt) || add.op3.kind != 'X' ||
+          landing[q + 1])
+        continue;
+      if ((use.code != OpCode::Element && use.code != OpCode::AffElement) ||
+          (use.exec != Exec::Machine && use.exec != Exec::ElementOneInt) || use.list.size() != 1 ||
+          use.list[0].ref.v != add.c.v)
+        continue;
+      std::int32_t k = 0;
+      CellRef base = add.a;
+      if (!int_constant(add.b, k)) {
+        if (add.exec != Exec::AddInt || !int_constant(add.a, k)) continue;
+        base = add.b;
+      }
+      if (uses_of(d, add.c) != 2) continue;
+      // J - k is J + (-k) modulo 2^32, as the loop computes it.
+      if (add.exec == Exec::SubInt)
+        k = static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(k));
+      add.exec = Exec::Nop;
+      use.folded = true;
+      use.fold_base = base;
+      use.fold_k = k;
+    }
+  }
+}
+
 void Run::fuse_stores() {
   static constexpr Exec kIntoInteger[] = {
       Exec::AddInt,   Exec::SubInt, Exec::MulInt,      Exec::DivInt, Exec::NegInt,
@@ -575,12 +630,7 @@ void Run::fuse_stores() {
       Exec::OtherRef, Exec::And,    Exec::Or,          Exec::Not,    Exec::RandomNumber,
       Exec::Length,   Exec::Mod,    Exec::Min,         Exec::Max,    Exec::Exp};
   for (DecodedModule& d : modules_) {
-    std::vector<bool> landing(d.code.size(), false);
-    for (const Instr& in : d.code) {
-      if (in.exec != Exec::Branch && in.exec != Exec::Jump) continue;
-      landing[static_cast<std::size_t>(in.t1)] = true;
-      if (in.exec == Exec::Branch) landing[static_cast<std::size_t>(in.t2)] = true;
-    }
+    const std::vector<bool> landing = landings(d);
     for (std::size_t q = 0; q + 1 < d.code.size(); ++q) {
       Instr& in = d.code[q];
       Instr& store = d.code[q + 1];

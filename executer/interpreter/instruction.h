@@ -73,6 +73,11 @@ struct Instr {
   std::string_view op_text;       // op code as written (unknown-operation message)
   std::int32_t quad_index = 0;    // 1-based index in its module
   std::int32_t module = 1;        // module number
+  // An ELEMENT or AFF_ELEMENT whose index temporary is not computed before it: the index is
+  // fold_base + fold_k (see Run::unfold_index).
+  bool folded = false;
+  CellRef fold_base;
+  std::int32_t fold_k = 0;
 };
 
 // What a call needs, checked once at load.

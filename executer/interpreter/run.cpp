@@ -335,7 +335,7 @@ void Run::loop() {
     memory_.store_word(cell(pc->c), INT(pc->a));
     NEXT();
 
-  // A result that only the branch reads is not stored at all.
+    // A result that only the branch reads is not stored at all.
 #define COMPARE_INT(NAME, OP)                                            \
   op_##NAME : memory_.store_word(cell(pc->c), INT(pc->a) OP INT(pc->b)); \
   NEXT();                                                                \
@@ -571,7 +571,7 @@ void Run::loop() {
     if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1)
       goto op_Machine;
     const ArrayObj& a = *static_cast<ArrayObj*>(o);
-    const std::int32_t i = INT(pc->b);
+    const std::int32_t i = wrap(std::int64_t{INT(pc->b)} + pc->k);
     if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
     Obj* e = a.elements[i - 1].get();
     if (!e && pc->t1) raise(errors::kNoValue, pc->line);
@@ -587,12 +587,13 @@ void Run::loop() {
       const Instr& in = *pc->instr;
       const MachineHandler handler = machines_.get(OpCode::Element);
       if (!handler) throw UnknownOperation{std::string(in.op_text), pc->line};
+      if (in.folded) unfold_index(in);
       handler(*this, in);
       memory_.store_word(cell(pc->c), int_of(cell(in.op3), pc->t2));
       NEXT();
     }
     const ArrayObj& a = *static_cast<ArrayObj*>(o);
-    const std::int32_t i = INT(pc->b);
+    const std::int32_t i = wrap(std::int64_t{INT(pc->b)} + pc->k);
     if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
     const Obj* e = a.elements[i - 1].get();
     if (!e) raise(errors::kNoValue, pc->line);
@@ -606,7 +607,7 @@ void Run::loop() {
         trace_on_)
       goto op_Machine;
     const ArrayObj& a = *static_cast<ArrayObj*>(o);
-    const std::int32_t i = INT(pc->b);
+    const std::int32_t i = wrap(std::int64_t{INT(pc->b)} + pc->k);
     if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
     if (pc->t1 == 'E' || pc->t1 == 'B') {  // the general assignment's checks, as int_of makes them
       memory_.store_int(a.elements[i - 1], INT(pc->c));
@@ -621,6 +622,8 @@ void Run::loop() {
     pc_ = pc;
     const MachineHandler handler = machines_.get(pc->instr->code);
     if (!handler) throw UnknownOperation{std::string(pc->instr->op_text), pc->line};
+    if (pc->instr->folded) [[unlikely]]
+      unfold_index(*pc->instr);
     handler(*this, *pc->instr);
     NEXT();
   }
@@ -633,6 +636,12 @@ void Run::loop() {
 #undef JUMP
 #undef INT
 #undef TEXT
+}
+
+// The index temporary of a folded access, for a machine's handler to read.
+void Run::unfold_index(const Instr& in) {
+  memory_.store_word(cell(in.list[0].ref),
+                     wrap(std::int64_t{int_of(cell(in.fold_base), in.line)} + in.fold_k));
 }
 
 // ---- loops

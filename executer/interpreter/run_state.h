@@ -137,6 +137,9 @@ class Run {
   void link_calls();
   void make_steps(DecodedModule& module) const;
   void fuse_appends();
+  void fold_indexes();
+  bool int_constant(CellRef r, std::int32_t& v) const;
+  void unfold_index(const Instr& in);
   void mark_word_zones();
   void fuse_stores();
   std::size_t uses_of(const DecodedModule& own, CellRef r) const;
