@@ -223,8 +223,11 @@ void Run::loop() {
     pc = code + (target);                      \
     goto* kLabels[static_cast<int>(pc->exec)]; \
   } while (0)
-#define INT(r) int_of(cell(r), pc->line)
-#define TEXT(r) text_of(cell(r), pc->line)
+  // The current zone's cells, read without going through bases_ (most operands are local).
+  Cell* local = bases_[static_cast<int>(CellBase::Local)];
+#define CELL(r) ((r).v <= CellRef::kIndexMask ? local[(r).v] : cell(r))
+#define INT(r) int_of(CELL(r), pc->line)
+#define TEXT(r) text_of(CELL(r), pc->line)
 
   try {
     goto* kLabels[static_cast<int>(pc->exec)];
@@ -248,15 +251,15 @@ void Run::loop() {
     NEXT();
 
   op_InitConst:
-    memory_.store_word(cell(pc->a), INT(pc->c));
+    memory_.store_word(CELL(pc->a), INT(pc->c));
     NEXT();
   op_InitGeneral:
-    memory_.assign(cell(pc->a), pc->instr->op1.type, cell(pc->c), pc->line);
+    memory_.assign(CELL(pc->a), pc->instr->op1.type, CELL(pc->c), pc->line);
     NEXT();
 
   op_AffInt:
   op_AffIntConst:
-    memory_.store_word(cell(pc->a), INT(pc->c));
+    memory_.store_word(CELL(pc->a), INT(pc->c));
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   op_Shown:
@@ -264,27 +267,27 @@ void Run::loop() {
     NEXT();
   op_AffText : {
     const std::string_view t = TEXT(pc->c);
-    Cell& dst = cell(pc->a);
-    if (dst.get() != cell(pc->c).get()) memory_.store_text(dst, t);
+    Cell& dst = CELL(pc->a);
+    if (dst.get() != CELL(pc->c).get()) memory_.store_text(dst, t);
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   }
   op_AffChar:
-    memory_.store_char(cell(pc->a), Memory::first_char(TEXT(pc->c)));
+    memory_.store_char(CELL(pc->a), Memory::first_char(TEXT(pc->c)));
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   op_AffClear:
-    memory_.clear(cell(pc->a));
+    memory_.clear(CELL(pc->a));
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   op_AffStatic:
-    memory_.assign(cell(pc->a), pc->instr->op1.type, cell(pc->c), pc->line);
+    memory_.assign(CELL(pc->a), pc->instr->op1.type, CELL(pc->c), pc->line);
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   op_AffShare : {
-    Obj* s = memory_.share(cell(pc->c));
+    Obj* s = memory_.share(CELL(pc->c));
     if (pc->t1 && !s) raise(errors::kNoValue, pc->line);
-    memory_.set(cell(pc->a), s);
+    memory_.set(CELL(pc->a), s);
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   }
@@ -299,54 +302,54 @@ void Run::loop() {
     JUMP(pc->t1);
 
   op_AddInt:
-    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} + INT(pc->b)));
+    memory_.store_word(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} + INT(pc->b)));
     NEXT();
   op_SubInt:
-    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} - INT(pc->b)));
+    memory_.store_word(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} - INT(pc->b)));
     NEXT();
   op_MulInt:
-    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
+    memory_.store_word(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
     NEXT();
   op_DivInt : {
     const std::int32_t a = INT(pc->a), b = INT(pc->b);
     if (b == 0) raise(errors::kDivisionByZero, pc->line);
-    memory_.store_word(cell(pc->c), b == -1 ? wrap(-std::int64_t{a}) : a / b);
+    memory_.store_word(CELL(pc->c), b == -1 ? wrap(-std::int64_t{a}) : a / b);
     NEXT();
   }
   op_AddIntK:
-    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} + pc->k));
+    memory_.store_word(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} + pc->k));
     NEXT();
   op_SubIntK:
-    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} - pc->k));
+    memory_.store_word(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} - pc->k));
     NEXT();
   op_MulIntK:
-    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * pc->k));
+    memory_.store_word(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} * pc->k));
     NEXT();
   op_DivIntK:  // k is neither 0 nor -1
-    memory_.store_word(cell(pc->c), INT(pc->a) / pc->k);
+    memory_.store_word(CELL(pc->c), INT(pc->a) / pc->k);
     NEXT();
   op_ModK:
-    memory_.store_word(cell(pc->c), INT(pc->a) % pc->k);
+    memory_.store_word(CELL(pc->c), INT(pc->a) % pc->k);
     NEXT();
   op_NegInt:
-    memory_.store_word(cell(pc->c), wrap(-std::int64_t{INT(pc->a)}));
+    memory_.store_word(CELL(pc->c), wrap(-std::int64_t{INT(pc->a)}));
     NEXT();
   op_PlusInt:
-    memory_.store_word(cell(pc->c), INT(pc->a));
+    memory_.store_word(CELL(pc->c), INT(pc->a));
     NEXT();
 
     // A result that only the branch reads is not stored at all.
 #define COMPARE_INT(NAME, OP)                                            \
-  op_##NAME : memory_.store_word(cell(pc->c), INT(pc->a) OP INT(pc->b)); \
+  op_##NAME : memory_.store_word(CELL(pc->c), INT(pc->a) OP INT(pc->b)); \
   NEXT();                                                                \
   op_##NAME##Branch : {                                                  \
     const bool r = INT(pc->a) OP INT(pc->b);                             \
-    if (pc->c.v != kDiscardRef.v) memory_.store_word(cell(pc->c), r);    \
+    if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);    \
     JUMP(r ? pc->t1 : pc->t2);                                           \
   }                                                                      \
   op_##NAME##BranchK : {                                                 \
     const bool r = INT(pc->a) OP pc->k;                                  \
-    if (pc->c.v != kDiscardRef.v) memory_.store_word(cell(pc->c), r);    \
+    if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);    \
     JUMP(r ? pc->t1 : pc->t2);                                           \
   }
     COMPARE_INT(EqInt, ==)
@@ -380,39 +383,39 @@ void Run::loop() {
         r = c != 0;
         break;
     }
-    memory_.store_word(cell(pc->c), r);
+    memory_.store_word(CELL(pc->c), r);
     NEXT();
   }
   op_EqRef:
-    memory_.store_word(cell(pc->c), cell(pc->a).same(cell(pc->b)));
+    memory_.store_word(CELL(pc->c), CELL(pc->a).same(CELL(pc->b)));
     NEXT();
   op_NeRef:
-    memory_.store_word(cell(pc->c), !cell(pc->a).same(cell(pc->b)));
+    memory_.store_word(CELL(pc->c), !CELL(pc->a).same(CELL(pc->b)));
     NEXT();
   op_OtherRef:
-    memory_.store_word(cell(pc->c), 0);
+    memory_.store_word(CELL(pc->c), 0);
     NEXT();
   op_SignText:
     // Computed gotos run no destructors: objects that have one live in inner blocks only.
     {
       const std::string copy(TEXT(pc->a));
-      memory_.store_text(cell(pc->c), copy);
+      memory_.store_text(CELL(pc->c), copy);
     }
     NEXT();
   op_SignRef:
-    memory_.set(cell(pc->c), memory_.share(cell(pc->a)));
+    memory_.set(CELL(pc->c), memory_.share(CELL(pc->a)));
     NEXT();
 
   op_Concat : {
     const std::string_view x = TEXT(pc->a);
     const std::string_view y = TEXT(pc->b);
-    TextBox& r = memory_.own_text(cell(pc->c));
+    TextBox& r = memory_.own_text(CELL(pc->c));
     const char* own = r.text.data();
     if (own == x.data() || own == y.data()) {
       std::string joined;
       joined.reserve(x.size() + y.size());
       joined.append(x).append(y);
-      memory_.store_text(cell(pc->c), joined);
+      memory_.store_text(CELL(pc->c), joined);
     } else {
       const std::size_t old = r.text.size(), now = x.size() + y.size();
       if (now > old) memory_.reserve(now - old);
@@ -425,7 +428,7 @@ void Run::loop() {
     // The concatenation's errors first, in its order; the next step is the store it replaces.
     TEXT(pc->a);
     const std::string_view y = TEXT(pc->b);
-    Obj* own = cell(pc->a).get();
+    Obj* own = CELL(pc->a).get();
     if (own->is_constant()) goto op_Concat;
     memory_.reserve(y.size());
     static_cast<TextBox*>(own)->text.append(y);  // y may be the box's own text
@@ -434,14 +437,14 @@ void Run::loop() {
     NEXT();
   }
   op_And:
-    memory_.store_word(cell(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
+    memory_.store_word(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
     NEXT();
   op_Or:
-    memory_.store_word(cell(pc->c),
+    memory_.store_word(CELL(pc->c),
                        wrap(std::min<std::int64_t>(std::int64_t{INT(pc->a)} + INT(pc->b), 1)));
     NEXT();
   op_Not:
-    memory_.store_word(cell(pc->c), INT(pc->a) == 0);
+    memory_.store_word(CELL(pc->c), INT(pc->a) == 0);
     NEXT();
 
   op_Write:
@@ -459,6 +462,7 @@ void Run::loop() {
       pc_ = pc;
       pc = call(*pc);
       code = top_->code;
+      local = top_->cells;
       goto* kLabels[static_cast<int>(pc->exec)];
     }
     if (--poll_countdown_ == 0) [[unlikely]] {
@@ -471,9 +475,10 @@ void Run::loop() {
     Cell* formals = z + kFirstZoneCell;
     const CellRef* pass = ci.pass.data();
     for (std::size_t i = 0, n = ci.pass.size(); i < n; ++i)
-      memory_.fill_from(formals[i], cell(pass[i]));
+      memory_.fill_from(formals[i], CELL(pass[i]));
     *++top_ = {pc + 1, z, ci.steps};
     bases_[static_cast<int>(CellBase::Local)] = z;
+    local = z;
     code = ci.steps;
     pc = code;
     goto* kLabels[static_cast<int>(pc->exec)];
@@ -489,14 +494,16 @@ void Run::loop() {
       pc_ = pc;
       pc = ret(*pc);
       code = top_->code;
+      local = top_->cells;
       goto* kLabels[static_cast<int>(pc->exec)];
     }
     Cell* cells = top_->cells;
     --top_;
-    bases_[static_cast<int>(CellBase::Local)] = top_->cells;
+    local = top_->cells;
+    bases_[static_cast<int>(CellBase::Local)] = local;
     Cell* formals = cells + kFirstZoneCell;
     const CellRef* back = ci.back.data();
-    for (std::size_t i = 0, n = ci.back.size(); i < n; ++i) memory_.move(cell(back[i]), formals[i]);
+    for (std::size_t i = 0, n = ci.back.size(); i < n; ++i) memory_.move(CELL(back[i]), formals[i]);
     if (ci.words_back)
       memory_.pop_word_zone(cells, ci.zone_size, ci.first_cell);
     else
@@ -510,12 +517,12 @@ void Run::loop() {
     const std::int32_t n = INT(pc->a);
     std::int32_t v = 0;
     if (n > 0) v = std::uniform_int_distribution<std::int32_t>(0, n - 1)(random_);
-    memory_.store_word(cell(pc->c), v);
+    memory_.store_word(CELL(pc->c), v);
     NEXT();
   }
   op_RandomString : {
     const std::int32_t n = INT(pc->a);
-    TextBox& r = memory_.own_text(cell(pc->c));
+    TextBox& r = memory_.own_text(CELL(pc->c));
     const std::size_t old = r.text.size(), now = n > 0 ? static_cast<std::size_t>(n) : 0;
     if (now > old) memory_.reserve(now - old);
     r.text.clear();
@@ -529,45 +536,45 @@ void Run::loop() {
     NEXT();
   }
   op_Length:
-    memory_.store_word(cell(pc->c),
+    memory_.store_word(CELL(pc->c),
                        static_cast<std::int32_t>(std::min<std::size_t>(
                            TEXT(pc->a).size(), std::numeric_limits<std::int32_t>::max())));
     NEXT();
   op_Mod : {
     const std::int32_t a = INT(pc->a), b = INT(pc->b);
     if (b == 0) raise(errors::kDivisionByZero, pc->line);
-    memory_.store_word(cell(pc->c), b == -1 ? 0 : a % b);
+    memory_.store_word(CELL(pc->c), b == -1 ? 0 : a % b);
     NEXT();
   }
   op_Min:
-    memory_.store_word(cell(pc->c), std::min(INT(pc->a), INT(pc->b)));
+    memory_.store_word(CELL(pc->c), std::min(INT(pc->a), INT(pc->b)));
     NEXT();
   op_Max:
-    memory_.store_word(cell(pc->c), std::max(INT(pc->a), INT(pc->b)));
+    memory_.store_word(CELL(pc->c), std::max(INT(pc->a), INT(pc->b)));
     NEXT();
   op_Exp:
-    memory_.store_word(cell(pc->c), power(INT(pc->a), INT(pc->b)));
+    memory_.store_word(CELL(pc->c), power(INT(pc->a), INT(pc->b)));
     NEXT();
   op_Caract : {
     const std::string_view s = TEXT(pc->a);
     const std::int32_t i = INT(pc->b);
     if (i < 1 || static_cast<std::size_t>(i) > s.size()) raise(errors::kStringIndex, pc->line);
-    memory_.store_char(cell(pc->c), s[i - 1]);
+    memory_.store_char(CELL(pc->c), s[i - 1]);
     NEXT();
   }
 
   op_DeclareArray : {
     std::vector<std::int32_t> bounds;
     for (const Operand& o : pc->instr->list) bounds.push_back(int_value(o, pc->line));
-    memory_.set(cell(pc->a), objects().new_array(bounds));
+    memory_.set(CELL(pc->a), objects().new_array(bounds));
   }
     NEXT();
   op_DeclareStructure:
-    memory_.set(cell(pc->a), objects().new_field_block(field_list(pc->instr->op1.type)));
+    memory_.set(CELL(pc->a), objects().new_field_block(field_list(pc->instr->op1.type)));
     NEXT();
 
   op_ElementOne : {
-    Obj* o = cell(pc->a).get();
+    Obj* o = CELL(pc->a).get();
     if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1)
       goto op_Machine;
     const ArrayObj& a = *static_cast<ArrayObj*>(o);
@@ -575,11 +582,11 @@ void Run::loop() {
     if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
     Obj* e = a.elements[i - 1].get();
     if (!e && pc->t1) raise(errors::kNoValue, pc->line);
-    memory_.set(cell(pc->c), e);
+    memory_.set(CELL(pc->c), e);
     NEXT();
   }
   op_ElementOneInt : {
-    Obj* o = cell(pc->a).get();
+    Obj* o = CELL(pc->a).get();
     if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1)
         [[unlikely]] {
       // The machine's handler and its errors, into the temporary, then the store (line in t2).
@@ -589,7 +596,7 @@ void Run::loop() {
       if (!handler) throw UnknownOperation{std::string(in.op_text), pc->line};
       if (in.folded) unfold_index(in);
       handler(*this, in);
-      memory_.store_word(cell(pc->c), int_of(cell(in.op3), pc->t2));
+      memory_.store_word(CELL(pc->c), int_of(cell(in.op3), pc->t2));
       NEXT();
     }
     const ArrayObj& a = *static_cast<ArrayObj*>(o);
@@ -598,11 +605,11 @@ void Run::loop() {
     const Obj* e = a.elements[i - 1].get();
     if (!e) raise(errors::kNoValue, pc->line);
     if (e->kind != ObjKind::Int) raise(errors::kTypeMismatch, pc->t2);
-    memory_.store_word(cell(pc->c), static_cast<const IntBox*>(e)->value);
+    memory_.store_word(CELL(pc->c), static_cast<const IntBox*>(e)->value);
     NEXT();
   }
   op_AffElementOne : {
-    Obj* o = cell(pc->a).get();
+    Obj* o = CELL(pc->a).get();
     if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1 ||
         trace_on_)
       goto op_Machine;
@@ -615,7 +622,7 @@ void Run::loop() {
     }
     static constexpr char kLetters[] = "EBCS";
     const char* letter = std::char_traits<char>::find(kLetters, 4, static_cast<char>(pc->t1));
-    memory_.assign(a.elements[i - 1], std::string_view(letter, 1), cell(pc->c), pc->line);
+    memory_.assign(a.elements[i - 1], std::string_view(letter, 1), CELL(pc->c), pc->line);
     NEXT();
   }
   op_Machine : {
@@ -635,6 +642,7 @@ void Run::loop() {
 #undef NEXT
 #undef JUMP
 #undef INT
+#undef CELL
 #undef TEXT
 }
 
