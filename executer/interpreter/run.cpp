@@ -225,7 +225,7 @@ void Run::loop() {
   } while (0)
   // The current zone's cells, read without going through bases_ (most operands are local).
   Cell* local = bases_[static_cast<int>(CellBase::Local)];
-#define CELL(r) ((r).v <= CellRef::kIndexMask ? local[(r).v] : cell(r))
+#define CELL(r) (__builtin_expect((r).v <= CellRef::kIndexMask, 1) ? local[(r).v] : cell(r))
 #define INT(r) int_of(CELL(r), pc->line)
 #define TEXT(r) text_of(CELL(r), pc->line)
 
