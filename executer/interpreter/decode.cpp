@@ -179,6 +179,11 @@ void Run::decode() {
   link_calls();
   fuse_appends();
   mark_word_zones();
+  // While the main algorithm's steps run, its zone is the current one: its cells are local.
+  if (!modules_.empty())
+    for (Step& s : modules_[0].steps)
+      for (CellRef* r : {&s.a, &s.b, &s.c})
+        if (r->base() == CellBase::Main) *r = CellRef::make(CellBase::Local, r->index());
 }
 
 // Constants: numeric list, then string list, then the truth values 0 and 1 that ET, OU and
@@ -530,6 +535,31 @@ void Run::make_steps(DecodedModule& d) const {
     }
     s.b = in.list[0].ref;
   }
+  // A jump to a branch, or to a comparison and its branch, is a copy of that step, which polls
+  // for a stop as the jump did: one step less each time round a loop.
+  static constexpr std::pair<Exec, Exec> kPolling[] = {
+      {Exec::Branch, Exec::BranchPoll},
+      {Exec::EqIntBranch, Exec::EqIntBranchPoll},
+      {Exec::NeIntBranch, Exec::NeIntBranchPoll},
+      {Exec::LtIntBranch, Exec::LtIntBranchPoll},
+      {Exec::LeIntBranch, Exec::LeIntBranchPoll},
+      {Exec::GtIntBranch, Exec::GtIntBranchPoll},
+      {Exec::GeIntBranch, Exec::GeIntBranchPoll},
+      {Exec::EqIntBranchK, Exec::EqIntBranchKPoll},
+      {Exec::NeIntBranchK, Exec::NeIntBranchKPoll},
+      {Exec::LtIntBranchK, Exec::LtIntBranchKPoll},
+      {Exec::LeIntBranchK, Exec::LeIntBranchKPoll},
+      {Exec::GtIntBranchK, Exec::GtIntBranchKPoll},
+      {Exec::GeIntBranchK, Exec::GeIntBranchKPoll}};
+  for (Step& s : d.steps) {
+    if (s.exec != Exec::Jump) continue;
+    const Step& target = d.steps[static_cast<std::size_t>(s.t1)];
+    const auto* polling = std::find_if(std::begin(kPolling), std::end(kPolling),
+                                       [&target](const auto& p) { return p.first == target.exec; });
+    if (polling == std::end(kPolling)) continue;
+    s = target;
+    s.exec = polling->second;
+  }
   for (Step& s : d.steps)
     if ((s.exec == Exec::ElementOne || s.exec == Exec::ElementOneInt ||
          s.exec == Exec::AffElementOne) &&
@@ -677,21 +707,74 @@ void Run::fuse_appends() {
 // what they were given, ends with words and empty cells once its formal parameters have gone
 // back: its return empties the zone without looking for references.
 void Run::mark_word_zones() {
-  static constexpr Exec kWordsOnly[] = {
-      Exec::End,          Exec::LoopEnter,    Exec::LoopExit,     Exec::Iteration,
-      Exec::Condition,    Exec::Nop,          Exec::InitConst,    Exec::AffInt,
-      Exec::AffIntConst,  Exec::Shown,        Exec::Branch,       Exec::Jump,
-      Exec::AddInt,       Exec::SubInt,       Exec::MulInt,       Exec::DivInt,
-      Exec::NegInt,       Exec::PlusInt,      Exec::EqInt,        Exec::NeInt,
-      Exec::LtInt,        Exec::LeInt,        Exec::GtInt,        Exec::GeInt,
-      Exec::EqIntBranch,  Exec::NeIntBranch,  Exec::LtIntBranch,  Exec::LeIntBranch,
-      Exec::GtIntBranch,  Exec::GeIntBranch,  Exec::AddIntK,      Exec::SubIntK,
-      Exec::MulIntK,      Exec::DivIntK,      Exec::ModK,         Exec::EqIntBranchK,
-      Exec::NeIntBranchK, Exec::LtIntBranchK, Exec::LeIntBranchK, Exec::GtIntBranchK,
-      Exec::GeIntBranchK, Exec::CompareText,  Exec::EqRef,        Exec::NeRef,
-      Exec::OtherRef,     Exec::And,          Exec::Or,           Exec::Not,
-      Exec::Return,       Exec::Length,       Exec::Mod,          Exec::Min,
-      Exec::Max,          Exec::Exp,          Exec::RandomNumber};
+  static constexpr Exec kWordsOnly[] = {Exec::End,
+                                        Exec::LoopEnter,
+                                        Exec::LoopExit,
+                                        Exec::Iteration,
+                                        Exec::Condition,
+                                        Exec::Nop,
+                                        Exec::InitConst,
+                                        Exec::AffInt,
+                                        Exec::AffIntConst,
+                                        Exec::Shown,
+                                        Exec::Branch,
+                                        Exec::Jump,
+                                        Exec::AddInt,
+                                        Exec::SubInt,
+                                        Exec::MulInt,
+                                        Exec::DivInt,
+                                        Exec::NegInt,
+                                        Exec::PlusInt,
+                                        Exec::EqInt,
+                                        Exec::NeInt,
+                                        Exec::LtInt,
+                                        Exec::LeInt,
+                                        Exec::GtInt,
+                                        Exec::GeInt,
+                                        Exec::EqIntBranch,
+                                        Exec::NeIntBranch,
+                                        Exec::LtIntBranch,
+                                        Exec::LeIntBranch,
+                                        Exec::GtIntBranch,
+                                        Exec::GeIntBranch,
+                                        Exec::AddIntK,
+                                        Exec::SubIntK,
+                                        Exec::MulIntK,
+                                        Exec::DivIntK,
+                                        Exec::ModK,
+                                        Exec::EqIntBranchK,
+                                        Exec::NeIntBranchK,
+                                        Exec::LtIntBranchK,
+                                        Exec::LeIntBranchK,
+                                        Exec::GtIntBranchK,
+                                        Exec::GeIntBranchK,
+                                        Exec::CompareText,
+                                        Exec::EqRef,
+                                        Exec::NeRef,
+                                        Exec::OtherRef,
+                                        Exec::And,
+                                        Exec::Or,
+                                        Exec::Not,
+                                        Exec::Return,
+                                        Exec::Length,
+                                        Exec::Mod,
+                                        Exec::Min,
+                                        Exec::Max,
+                                        Exec::Exp,
+                                        Exec::RandomNumber,
+                                        Exec::BranchPoll,
+                                        Exec::EqIntBranchPoll,
+                                        Exec::NeIntBranchPoll,
+                                        Exec::LtIntBranchPoll,
+                                        Exec::LeIntBranchPoll,
+                                        Exec::GtIntBranchPoll,
+                                        Exec::GeIntBranchPoll,
+                                        Exec::EqIntBranchKPoll,
+                                        Exec::NeIntBranchKPoll,
+                                        Exec::LtIntBranchKPoll,
+                                        Exec::LeIntBranchKPoll,
+                                        Exec::GtIntBranchKPoll,
+                                        Exec::GeIntBranchKPoll};
   auto words_only = [](const Step& s) {
     if (s.exec == Exec::Call) return s.call->plain;
     return std::find(std::begin(kWordsOnly), std::end(kWordsOnly), s.exec) != std::end(kWordsOnly);

@@ -36,6 +36,11 @@ namespace ormel {
   X(AddIntK) X(SubIntK) X(MulIntK) X(DivIntK) X(ModK)                       \
   X(EqIntBranchK) X(NeIntBranchK) X(LtIntBranchK) X(LeIntBranchK)           \
   X(GtIntBranchK) X(GeIntBranchK)                                           \
+  /* a jump to a branch made that branch, polling for a stop as the jump */ \
+  X(BranchPoll) X(EqIntBranchPoll) X(NeIntBranchPoll) X(LtIntBranchPoll)    \
+  X(LeIntBranchPoll) X(GtIntBranchPoll) X(GeIntBranchPoll)                  \
+  X(EqIntBranchKPoll) X(NeIntBranchKPoll) X(LtIntBranchKPoll)               \
+  X(LeIntBranchKPoll) X(GtIntBranchKPoll) X(GeIntBranchKPoll)               \
   /* texts, references, logic */                                            \
   X(CompareText) X(EqRef) X(NeRef) X(OtherRef) X(SignText) X(SignRef)       \
   X(Concat) X(And) X(Or) X(Not)                                             \

@@ -292,13 +292,20 @@ void Run::loop() {
     NEXT();
   }
 
+#define POLL()                    \
+  do {                            \
+    if (--poll_countdown_ == 0) { \
+      pc_ = pc;                   \
+      poll_stop(pc->line);        \
+    }                             \
+  } while (0)
   op_Branch:
     JUMP(INT(pc->a) == 1 ? pc->t1 : pc->t2);
+  op_BranchPoll:
+    POLL();
+    goto op_Branch;
   op_Jump:
-    if (--poll_countdown_ == 0) {
-      pc_ = pc;
-      poll_stop(pc->line);
-    }
+    POLL();
     JUMP(pc->t1);
 
   op_AddInt:
@@ -351,7 +358,11 @@ void Run::loop() {
     const bool r = INT(pc->a) OP pc->k;                                  \
     if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);    \
     JUMP(r ? pc->t1 : pc->t2);                                           \
-  }
+  }                                                                      \
+  op_##NAME##BranchPoll : POLL();                                        \
+  goto op_##NAME##Branch;                                                \
+  op_##NAME##BranchKPoll : POLL();                                       \
+  goto op_##NAME##BranchK;
     COMPARE_INT(EqInt, ==)
     COMPARE_INT(NeInt, !=)
     COMPARE_INT(LtInt, <)
@@ -643,6 +654,7 @@ void Run::loop() {
 #undef JUMP
 #undef INT
 #undef CELL
+#undef POLL
 #undef TEXT
 }
 

@@ -29,6 +29,10 @@ fs::path executer_path() {
 constexpr char kEndlessLoop[] =
     "SOIT\n  X UN ENTIER;\nDEBUT\n  X := 0;\n  ECRIRE('debut');\n"
     "  TQ VRAI :\n    X := X + 1\n  FTQ\nFIN\n";
+// The loop's jump back is its comparison itself, which must still see the stop.
+constexpr char kEndlessComparedLoop[] =
+    "SOIT\n  X UN ENTIER;\nDEBUT\n  X := 0;\n  ECRIRE('debut');\n"
+    "  TQ X >= 0 :\n    X := MOD(X + 1, 1000)\n  FTQ\nFIN\n";
 constexpr char kEndlessWrites[] =
     "SOIT\n  I UN ENTIER;\nDEBUT\n  I := 0;\n  TQ VRAI :\n    ECRIRE(I)\n  FTQ\nFIN\n";
 constexpr char kReadAfterWrite[] =
@@ -58,6 +62,9 @@ struct Case {
 const Case kCases[] = {
     {"SigintInALoop", kEndlessLoop, "V", Input::Null, Output::File, SIGINT, Send::AfterCompile, 0,
      0, nullptr, "debut \r\nErreur à l'éxécution : **** Exécution interrompue !!! ( Ligne "},
+    {"SigintInAComparedLoop", kEndlessComparedLoop, "F", Input::Null, Output::File, SIGINT,
+     Send::AfterCompile, 0, 0, nullptr,
+     "debut \r\nErreur à l'éxécution : **** Exécution interrompue !!! ( Ligne "},
     {"SigtermWhileWaitingForData", kReadAfterWrite, "F", Input::SilentPipe, Output::File, SIGTERM,
      Send::AfterCompile, 0, 0, "4 5\r\n**** Exécution interrompue !!!",
      "avant \r\nErreur à l'éxécution : **** Exécution interrompue !!! ( Ligne 5 )\r\n"},
