@@ -226,7 +226,7 @@ void Memory::drop_cells(Cell* cells, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::uintptr_t w = cells[i].w_;
     cells[i].w_ = 0;
-    if (!(w & Cell::kWord)) drop(reinterpret_cast<Obj*>(w));
+    if (!Cell::is_word(w)) drop(reinterpret_cast<Obj*>(w));
   }
 }
 

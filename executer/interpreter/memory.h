@@ -86,10 +86,8 @@ class Cell {
   bool empty() const { return w_ == 0; }
   // Same reference; a word is never shared, so only its own cell holds the same.
   bool same(const Cell& other) const { return w_ == other.w_ && (!holds_word() || this == &other); }
-  bool holds_word() const { return (w_ & kWord) != 0; }
-  std::int32_t word() const {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(w_ >> 32));
-  }
+  bool holds_word() const { return is_word(w_); }
+  std::int32_t word() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(w_)); }
 
   // The box held, or nullptr when the cell is empty or holds something else.
   IntBox* int_box() const {
@@ -113,12 +111,15 @@ class Cell {
 
  private:
   friend class Memory;
-  static_assert(sizeof(std::uintptr_t) == 8, "a word holds its integer in the upper half");
-  static constexpr std::uintptr_t kWord = 1;  // boxes and objects are aligned: bit 0 is free
+  // A word is its integer in the lower half with the top bit set: no user-space address has it,
+  // and reading the integer takes no shift.
+  static_assert(sizeof(std::uintptr_t) == 8, "a word holds its integer in the lower half");
+  static constexpr std::uintptr_t kWord = std::uintptr_t{1} << 63;
+  static bool is_word(std::uintptr_t w) { return static_cast<std::intptr_t>(w) < 0; }
   static std::uintptr_t word_of(std::int32_t v) {
-    return (static_cast<std::uintptr_t>(static_cast<std::uint32_t>(v)) << 32) | kWord;
+    return static_cast<std::uintptr_t>(static_cast<std::uint32_t>(v)) | kWord;
   }
-  static Obj* obj_of(std::uintptr_t w) { return (w & kWord) ? nullptr : reinterpret_cast<Obj*>(w); }
+  static Obj* obj_of(std::uintptr_t w) { return is_word(w) ? nullptr : reinterpret_cast<Obj*>(w); }
   std::uintptr_t w_ = 0;
 };
 
@@ -215,7 +216,7 @@ class Memory {
   // cell while both live: the caller's own temporaries and variables given to a call).
   void fill_from(Cell& empty, const Cell& src) {
     const std::uintptr_t w = src.w_;
-    if (!(w & Cell::kWord)) retain(reinterpret_cast<Obj*>(w));
+    if (!Cell::is_word(w)) retain(reinterpret_cast<Obj*>(w));
     empty.w_ = w;
   }
   // What the cell holds, ready to be shared: a word becomes a box of the cell's own first.
@@ -242,7 +243,7 @@ class Memory {
   // Stores into the cell's own box (or word), creating a box when the cell is empty.
   void store_int(Cell& dst, std::int32_t value) {
     const std::uintptr_t w = dst.w_;
-    if (w & Cell::kWord) {
+    if (Cell::is_word(w)) {
       dst.w_ = Cell::word_of(value);
       return;
     }
@@ -256,7 +257,7 @@ class Memory {
   // someone may share.
   void store_word(Cell& dst, std::int32_t value) {
     const std::uintptr_t w = dst.w_;
-    if (w == 0 || (w & Cell::kWord)) {
+    if (w == 0 || Cell::is_word(w)) {
       dst.w_ = Cell::word_of(value);
       return;
     }
@@ -357,17 +358,20 @@ class Memory {
   // Empties the cells, dropping their references.
   void drop_cells(Cell* cells, std::size_t n);
   // Most zones end with words and empty cells only: two cells at a time, no branch per cell.
-  using CellPair = std::uintptr_t __attribute__((vector_size(16)));
+  using CellPair = std::intptr_t __attribute__((vector_size(16)));
   static bool holds_reference(const Cell* cells, std::size_t n) {
-    CellPair refs{}, one{Cell::kWord, Cell::kWord};
+    CellPair refs{};
     std::size_t i = 0;
     for (; i + 2 <= n; i += 2) {
       CellPair w;
       __builtin_memcpy(&w, static_cast<const void*>(cells + i), sizeof w);
-      refs |= w & ((w & one) - one);  // w itself for a reference, 0 for a word or nothing
+      refs |= w & ~(w >> 63);  // w itself for a reference, 0 for a word or nothing
     }
-    std::uintptr_t r = refs[0] | refs[1];
-    if (i < n) r |= cells[i].w_ & ((cells[i].w_ & Cell::kWord) - 1);
+    std::intptr_t r = refs[0] | refs[1];
+    if (i < n) {
+      const auto w = static_cast<std::intptr_t>(cells[i].w_);
+      r |= w & ~(w >> 63);
+    }
     return r != 0;
   }
   static void zero_cells(Cell* cells, std::size_t n) {
