@@ -329,6 +329,12 @@ class Memory {
     zero_cells(cells + first, size - first);
     give_zone(size);
   }
+  // The same, leaving `from` as it was: only for a cell emptied next without a look.
+  void move_out(Cell& to, const Cell& from) {
+    const std::uintptr_t old = to.w_;
+    to.w_ = from.w_;
+    drop(Cell::obj_of(old));
+  }
   // Moves the reference of `from` into `to` (whose old reference is dropped); `from` ends empty.
   void move(Cell& to, Cell& from) {
     const std::uintptr_t old = to.w_;
@@ -375,10 +381,9 @@ class Memory {
     return r != 0;
   }
   static void zero_cells(Cell* cells, std::size_t n) {
-    const CellPair zero{};
-    std::size_t i = 0;
-    for (; i + 2 <= n; i += 2) __builtin_memcpy(static_cast<void*>(cells + i), &zero, sizeof zero);
-    if (i < n) cells[i].w_ = 0;
+    for (std::size_t k = n / 4; k > 0; --k, cells += 4)
+      cells[0].w_ = cells[1].w_ = cells[2].w_ = cells[3].w_ = 0;
+    for (std::size_t k = n % 4; k > 0; --k) (cells++)->w_ = 0;
   }
 
   // Fixed-size slots for boxes, in slabs; a freed slot is kind Free and chains to the next.

@@ -484,9 +484,7 @@ void Run::loop() {
       grow_frames();
     Cell* z = memory_.push_zone(ci.zone_size);
     Cell* formals = z + kFirstZoneCell;
-    const CellRef* pass = ci.pass.data();
-    for (std::size_t i = 0, n = ci.pass.size(); i < n; ++i)
-      memory_.fill_from(formals[i], CELL(pass[i]));
+    for (Cell* f = formals; const CellRef& r : ci.pass) memory_.fill_from(*f++, CELL(r));
     *++top_ = {pc + 1, z, ci.steps};
     bases_[static_cast<int>(CellBase::Local)] = z;
     local = z;
@@ -513,12 +511,14 @@ void Run::loop() {
     local = top_->cells;
     bases_[static_cast<int>(CellBase::Local)] = local;
     Cell* formals = cells + kFirstZoneCell;
-    const CellRef* back = ci.back.data();
-    for (std::size_t i = 0, n = ci.back.size(); i < n; ++i) memory_.move(CELL(back[i]), formals[i]);
-    if (ci.words_back)
+    if (ci.words_back) {
+      // The whole zone is emptied next: the formals need not be.
+      for (Cell* f = formals; const CellRef& r : ci.back) memory_.move_out(CELL(r), *f++);
       memory_.pop_word_zone(cells, ci.zone_size, ci.first_cell);
-    else
+    } else {
+      for (Cell* f = formals; const CellRef& r : ci.back) memory_.move(CELL(r), *f++);
       memory_.pop_zone(cells, ci.zone_size, ci.first_cell);
+    }
     pc = resume;
     code = top_->code;
     goto* kLabels[static_cast<int>(pc->exec)];
