@@ -478,6 +478,18 @@ void Run::make_steps(DecodedModule& d) const {
           s.c = CellRef::make(CellBase::Scratch, kDiscard);
       }
   }
+  // The same for texts: the operator moves to k, the jumps take t1 and t2.
+  for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
+    Step& s = d.steps[i];
+    const Step& next = d.steps[i + 1];
+    if (s.exec != Exec::CompareText || next.exec != Exec::Branch || next.a.v != s.c.v) continue;
+    s.exec = Exec::CompareTextBranch;
+    s.k = s.t1;
+    s.t1 = next.t1;
+    s.t2 = next.t2;
+    if (!landing[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2)
+      s.c = CellRef::make(CellBase::Scratch, kDiscard);
+  }
   // An integer constant operand read once, here: its box never changes. A constant first
   // operand of + and * changes places with the second.
   auto constant_value = [this](CellRef r, std::int32_t& v) {

@@ -39,6 +39,8 @@ namespace ormel {
   /* texts, references, logic */                                            \
   X(CompareText) X(EqRef) X(NeRef) X(OtherRef) X(SignText) X(SignRef)       \
   X(Concat) X(And) X(Or) X(Not)                                             \
+  /* a text comparison fused with the "B" on its result (operator in k) */  \
+  X(CompareTextBranch)                                                      \
   /* a concatenation stored back into its first operand: append in place */ \
   X(AppendText)                                                             \
   /* ELEMENT and AFF_ELEMENT of one index (else the machine's handler) */   \

@@ -44,15 +44,37 @@ inline std::int32_t wrap(std::int64_t v) {
 }
 
 // Texts compared on their first 255 bytes, as unsigned bytes, a proper prefix being smaller.
-int compare_texts(std::string_view a, std::string_view b) {
-  if (a.size() == 1 && b.size() == 1) {  // characters, most of the time
-    const auto x = static_cast<unsigned char>(a[0]), y = static_cast<unsigned char>(b[0]);
-    return x < y ? -1 : x > y ? 1 : 0;
-  }
+[[gnu::noinline]] int compare_long_texts(std::string_view a, std::string_view b) {
   a = a.substr(0, std::min<std::size_t>(a.size(), 255));
   b = b.substr(0, std::min<std::size_t>(b.size(), 255));
   const int c = a.compare(b);  // char_traits<char>::compare works on unsigned char
   return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+[[gnu::always_inline]] inline int compare_texts(std::string_view a, std::string_view b) {
+  if (a.size() == 1 && b.size() == 1) {  // characters, most of the time
+    const auto x = static_cast<unsigned char>(a[0]), y = static_cast<unsigned char>(b[0]);
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
+  return compare_long_texts(a, b);
+}
+
+// The truth of a text comparison whose result is `c` (-1, 0, 1); `op` is Ne for any "differ".
+[[gnu::always_inline]] inline bool compared(int c, OpCode op) {
+  switch (op) {
+    case OpCode::Lt:
+      return c < 0;
+    case OpCode::Le:
+      return c <= 0;
+    case OpCode::Gt:
+      return c > 0;
+    case OpCode::Ge:
+      return c >= 0;
+    case OpCode::Eq:
+      return c == 0;
+    default:
+      return c != 0;
+  }
 }
 
 std::int32_t power(std::int32_t a, std::int32_t b) {
@@ -355,31 +377,14 @@ void Run::loop() {
     COMPARE_INT(GeInt, >=)
 #undef COMPARE_INT
 
-  op_CompareText : {
-    const int c = compare_texts(TEXT(pc->a), TEXT(pc->b));
-    bool r;
-    switch (static_cast<OpCode>(pc->t1)) {
-      case OpCode::Lt:
-        r = c < 0;
-        break;
-      case OpCode::Le:
-        r = c <= 0;
-        break;
-      case OpCode::Gt:
-        r = c > 0;
-        break;
-      case OpCode::Ge:
-        r = c >= 0;
-        break;
-      case OpCode::Eq:
-        r = c == 0;
-        break;
-      default:
-        r = c != 0;
-        break;
-    }
-    memory_.store_word(cell(pc->c), r);
+  op_CompareText:
+    memory_.store_word(cell(pc->c), compared(compare_texts(TEXT(pc->a), TEXT(pc->b)),
+                                             static_cast<OpCode>(pc->t1)));
     NEXT();
+  op_CompareTextBranch : {
+    const bool r = compared(compare_texts(TEXT(pc->a), TEXT(pc->b)), static_cast<OpCode>(pc->k));
+    memory_.store_word(cell(pc->c), r);
+    JUMP(r ? pc->t1 : pc->t2);
   }
   op_EqRef:
     memory_.store_word(cell(pc->c), cell(pc->a).same(cell(pc->b)));
