@@ -297,6 +297,7 @@ void Run::decode_module(int m) {
     in.a = in.op1.ref;
     in.b = in.op2.ref;
     in.c = in.op3.ref;
+    in.element = element_type(in.op1.type);
     decode_instr(d, quad, count, in);
   }
   Instr& end = d.code[count];

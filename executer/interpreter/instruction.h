@@ -75,6 +75,8 @@ struct Instr {
   std::string_view op_text;       // op code as written (unknown-operation message)
   std::int32_t quad_index = 0;    // 1-based index in its module
   std::int32_t module = 1;        // module number
+  // Element type of operand 1's type (stacks, queues, lists, trees, arrays), read once here.
+  std::string_view element;
 };
 
 // What a call needs, checked once at load.

@@ -131,23 +131,24 @@ void Memory::destroy(Obj* o) {
     free_box(o);
     return;
   }
-  doomed_.push_back(o);
-  if (destroying_) return;
+  if (destroying_) {
+    doomed_.push_back(o);
+    return;
+  }
   destroying_ = true;
-  while (!doomed_.empty()) {
-    auto* m = static_cast<MachineObj*>(doomed_.back());
-    doomed_.pop_back();
-    ObjectStore::for_each_cell(*m, [this](Cell& c) {
-      Obj* r = c.get();
-      c.w_ = 0;
-      if (r && --r->refs == 0) {
-        if (r->is_box())
-          free_box(r);
-        else
-          doomed_.push_back(r);
-      }
-    });
+  auto* m = static_cast<MachineObj*>(o);
+  for (;;) {
+    if (m->kind == ObjKind::ListCell) {  // lists, stacks and queues: the common case
+      auto* c = static_cast<ListCell*>(m);
+      let_go(c->value);
+      let_go(c->next_cell);
+    } else {
+      ObjectStore::for_each_cell(*m, [this](Cell& c) { let_go(c); });
+    }
     objects_->free_object(m);
+    if (doomed_.empty()) break;
+    m = static_cast<MachineObj*>(doomed_.back());
+    doomed_.pop_back();
   }
   destroying_ = false;
 }
@@ -220,8 +221,8 @@ void Memory::assign(Cell& dst, std::string_view dst_type, Cell& src, int line) {
   switch (type_class(dst_type)) {
     case 'E':
     case 'B':
-      if (src.holds_word()) {
-        store_int(dst, src.word());
+      if (src.holds_int()) {
+        store_int(dst, src.int_value());
         return;
       }
       break;

@@ -353,6 +353,12 @@ class Memory {
     if (c.used == 0 && chunk_ > 0) --chunk_;
     unreserve(size * sizeof(Cell) + kZoneOverhead);
   }
+  // Moves the reference of `from` into `to`, which held an object that still counts the
+  // reference `to` had: the caller lets it go itself.
+  void take_over(Cell& to, Cell& from) {
+    to.w_ = from.w_;
+    from.w_ = 0;
+  }
   // Moves the reference of `from` into `to` (whose old reference is dropped); `from` ends empty.
   void move(Cell& to, Cell& from) {
     const std::uintptr_t old = to.w_;
@@ -367,6 +373,18 @@ class Memory {
   static constexpr std::size_t kZoneOverhead = 32;  // the frame that goes with a zone
 
   void destroy(Obj* o);
+  // Empties a cell of an object being destroyed: what it held goes too when it was the last
+  // reference (objects wait in doomed_, so that a long chain frees without recursion).
+  [[gnu::always_inline]] void let_go(Cell& c) {
+    Obj* r = c.get();
+    c.w_ = 0;
+    if (r && --r->refs == 0) {
+      if (r->is_box())
+        free_box(r);
+      else
+        doomed_.push_back(r);
+    }
+  }
   void store_text_slow(Cell& dst, std::string_view text);
   // memmove, with the short texts of most runs copied without a call.
   static void move_bytes(char* to, const char* from, std::size_t n) {

@@ -115,6 +115,9 @@ class ObjectStore {
 
   // Makes `o` a tombstone (see the header comment). Releasing a tombstone again does nothing.
   void release(MachineObj* o);
+  // The removal of the first cell of a stack or queue: `holder`, which holds `first` (live),
+  // moves to its successor and `first` becomes a tombstone.
+  void release_first(Cell& holder, ListCell& first);
 
   // Number of objects created so far.
   std::uint32_t created() const { return serial_; }
@@ -139,8 +142,17 @@ class ObjectStore {
     std::size_t slot_size = 0;
     std::vector<std::unique_ptr<std::byte[]>> slabs;
     void* free = nullptr;
-    void* take();
-    void give(void* slot);
+    void* take() {
+      if (!free) grow();
+      void* slot = free;
+      free = *static_cast<void**>(slot);
+      return slot;
+    }
+    void give(void* slot) {
+      *static_cast<void**>(slot) = free;
+      free = slot;
+    }
+    void grow();
   };
   // The pool of a kind made from slots; nullptr for objects of their own size.
   SlotPool* pool_for(ObjKind kind);
