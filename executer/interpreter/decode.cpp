@@ -491,6 +491,23 @@ void Run::make_steps(DecodedModule& d) const {
     if (!landing[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2)
       s.c = CellRef::make(CellBase::Scratch, kDiscard);
   }
+  // CARACT into a temporary that only the next step, such a comparison, reads (a character
+  // searched in a text): one step, the character compared where it is. a and b stay CARACT's,
+  // c becomes the other operand, k the operator and the character's side (bit 0: second).
+  for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
+    Step& s = d.steps[i];
+    const Step& next = d.steps[i + 1];
+    if (s.exec != Exec::Caract || next.exec != Exec::CompareTextBranch || landing[i + 1] ||
+        next.line != s.line || next.c.v != CellRef::make(CellBase::Scratch, kDiscard).v ||
+        (next.a.v == s.c.v) == (next.b.v == s.c.v) || uses_of(d, s.c) != 2)
+      continue;
+    const bool second = next.b.v == s.c.v;
+    s.exec = Exec::CaractBranch;
+    s.k = next.k * 2 + (second ? 1 : 0);
+    s.c = second ? next.a : next.b;
+    s.t1 = next.t1;
+    s.t2 = next.t2;
+  }
   // An integer constant operand read once, here: its box never changes. A constant first
   // operand of + and * changes places with the second.
   auto constant_value = [this](CellRef r, std::int32_t& v) {
@@ -563,7 +580,12 @@ std::size_t Run::uses_of(const DecodedModule& own, CellRef r) const {
   std::size_t n = 0;
   for (const DecodedModule& d : modules_) {
     if (r.base() == CellBase::Local && &d != &own) continue;
-    for (const Instr& in : d.code) n += named(in.op1) + named(in.op2) + named(in.op3);
+    for (const Instr& in : d.code) {
+      // A jump's other operands are quadruple numbers, whatever object has the same number.
+      if (in.code == OpCode::Br) continue;
+      n += named(in.op1);
+      if (in.code != OpCode::B) n += named(in.op2) + named(in.op3);
+    }
     for (const std::vector<Operand>& list : d.lists)
       for (const Operand& o : list) n += named(o);
   }

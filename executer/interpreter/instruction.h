@@ -41,6 +41,8 @@ namespace ormel {
   X(Concat) X(And) X(Or) X(Not)                                             \
   /* a text comparison fused with the "B" on its result (operator in k) */  \
   X(CompareTextBranch)                                                      \
+  /* CARACT compared by the next step, the character read where it is */    \
+  X(CaractBranch)                                                           \
   /* a concatenation stored back into its first operand: append in place */ \
   X(AppendText)                                                             \
   /* ELEMENT and AFF_ELEMENT of one index (else the machine's handler) */   \

@@ -52,9 +52,11 @@ inline std::int32_t wrap(std::int64_t v) {
 }
 
 [[gnu::always_inline]] inline int compare_texts(std::string_view a, std::string_view b) {
-  if (a.size() == 1 && b.size() == 1) {  // characters, most of the time
+  // Characters, and texts that differ from their first byte, most of the time.
+  if (!a.empty() && !b.empty()) {
     const auto x = static_cast<unsigned char>(a[0]), y = static_cast<unsigned char>(b[0]);
-    return x < y ? -1 : x > y ? 1 : 0;
+    if (x != y) return x < y ? -1 : 1;
+    if (a.size() == 1 && b.size() == 1) return 0;
   }
   return compare_long_texts(a, b);
 }
@@ -384,6 +386,17 @@ void Run::loop() {
   op_CompareTextBranch : {
     const bool r = compared(compare_texts(TEXT(pc->a), TEXT(pc->b)), static_cast<OpCode>(pc->k));
     memory_.store_word(cell(pc->c), r);
+    JUMP(r ? pc->t1 : pc->t2);
+  }
+  op_CaractBranch : {
+    // CARACT's errors first, then the comparison's (same line).
+    const std::string_view s = TEXT(pc->a);
+    const std::int32_t i = INT(pc->b);
+    if (i < 1 || static_cast<std::size_t>(i) > s.size()) raise(errors::kStringIndex, pc->line);
+    const std::string_view other = TEXT(pc->c);
+    const std::string_view ch = s.substr(static_cast<std::size_t>(i) - 1, 1);
+    const bool r = compared((pc->k & 1) ? compare_texts(other, ch) : compare_texts(ch, other),
+                            static_cast<OpCode>(pc->k >> 1));
     JUMP(r ? pc->t1 : pc->t2);
   }
   op_EqRef:
