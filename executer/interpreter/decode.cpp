@@ -137,13 +137,24 @@ void decode_jump(Instr& in, const Quad& quad, std::int32_t count) {
   }
 }
 
+// Which results of a text comparison (-1, 0, 1: bits 0, 1, 2) make an operator true.
+std::int32_t text_truth_mask(OpCode op) {
+  static constexpr std::pair<OpCode, std::int32_t> kMasks[] = {
+      {OpCode::Lt, 0b001}, {OpCode::Le, 0b011}, {OpCode::Gt, 0b100},
+      {OpCode::Ge, 0b110}, {OpCode::Eq, 0b010}, {OpCode::Ne, 0b101}};
+  for (const auto& [code, mask] : kMasks)
+    if (code == op) return mask;
+  return 0b101;
+}
+
 Exec sign_exec(const Instr& in) {
   const char l1 = in.op1.letter();
   if (is_int_letter(l1)) return in.code == OpCode::NegU ? Exec::NegInt : Exec::PlusInt;
   return is_text_letter(l1) ? Exec::SignText : Exec::SignRef;
 }
 
-// Comparisons: integers by their operator, texts by one step that holds the operator in t1,
+// Comparisons: integers by their operator, texts by one step that holds the operator's truth
+// mask in t1,
 // references by equality.
 void decode_comparison(Instr& in) {
   static constexpr std::pair<OpCode, Exec> kIntCompare[] = {{OpCode::Lt, Exec::LtInt},
@@ -159,7 +170,7 @@ void decode_comparison(Instr& in) {
       if (code == in.code) in.exec = exec;
   } else if (is_text_letter(l1)) {
     in.exec = Exec::CompareText;
-    in.t1 = static_cast<std::int32_t>(differ ? OpCode::Ne : in.code);
+    in.t1 = text_truth_mask(differ ? OpCode::Ne : in.code);
   } else {
     in.exec = in.code == OpCode::Eq ? Exec::EqRef : differ ? Exec::NeRef : Exec::OtherRef;
   }
@@ -479,7 +490,7 @@ void Run::make_steps(DecodedModule& d) const {
           s.c = CellRef::make(CellBase::Scratch, kDiscard);
       }
   }
-  // The same for texts: the operator moves to k, the jumps take t1 and t2.
+  // The same for texts: the operator's mask moves to k, the jumps take t1 and t2.
   for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
     Step& s = d.steps[i];
     const Step& next = d.steps[i + 1];
@@ -493,7 +504,8 @@ void Run::make_steps(DecodedModule& d) const {
   }
   // CARACT into a temporary that only the next step, such a comparison, reads (a character
   // searched in a text): one step, the character compared where it is. a and b stay CARACT's,
-  // c becomes the other operand, k the operator and the character's side (bit 0: second).
+  // c becomes the other operand, k the operator's mask and the character's side (bit 0:
+  // second).
   for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
     Step& s = d.steps[i];
     const Step& next = d.steps[i + 1];

@@ -61,22 +61,10 @@ inline std::int32_t wrap(std::int64_t v) {
   return compare_long_texts(a, b);
 }
 
-// The truth of a text comparison whose result is `c` (-1, 0, 1); `op` is Ne for any "differ".
-[[gnu::always_inline]] inline bool compared(int c, OpCode op) {
-  switch (op) {
-    case OpCode::Lt:
-      return c < 0;
-    case OpCode::Le:
-      return c <= 0;
-    case OpCode::Gt:
-      return c > 0;
-    case OpCode::Ge:
-      return c >= 0;
-    case OpCode::Eq:
-      return c == 0;
-    default:
-      return c != 0;
-  }
+// The truth of a text comparison whose result is `c` (-1, 0, 1): bit c + 1 of the operator's
+// mask (text_truth_mask), without a switch per comparison.
+[[gnu::always_inline]] inline bool compared(int c, std::int32_t mask) {
+  return ((mask >> (c + 1)) & 1) != 0;
 }
 
 std::int32_t power(std::int32_t a, std::int32_t b) {
@@ -380,11 +368,10 @@ void Run::loop() {
 #undef COMPARE_INT
 
   op_CompareText:
-    memory_.store_word(cell(pc->c), compared(compare_texts(TEXT(pc->a), TEXT(pc->b)),
-                                             static_cast<OpCode>(pc->t1)));
+    memory_.store_word(cell(pc->c), compared(compare_texts(TEXT(pc->a), TEXT(pc->b)), pc->t1));
     NEXT();
   op_CompareTextBranch : {
-    const bool r = compared(compare_texts(TEXT(pc->a), TEXT(pc->b)), static_cast<OpCode>(pc->k));
+    const bool r = compared(compare_texts(TEXT(pc->a), TEXT(pc->b)), pc->k);
     memory_.store_word(cell(pc->c), r);
     JUMP(r ? pc->t1 : pc->t2);
   }
@@ -395,8 +382,8 @@ void Run::loop() {
     if (i < 1 || static_cast<std::size_t>(i) > s.size()) raise(errors::kStringIndex, pc->line);
     const std::string_view other = TEXT(pc->c);
     const std::string_view ch = s.substr(static_cast<std::size_t>(i) - 1, 1);
-    const bool r = compared((pc->k & 1) ? compare_texts(other, ch) : compare_texts(ch, other),
-                            static_cast<OpCode>(pc->k >> 1));
+    const bool r =
+        compared((pc->k & 1) ? compare_texts(other, ch) : compare_texts(ch, other), pc->k >> 1);
     JUMP(r ? pc->t1 : pc->t2);
   }
   op_EqRef:

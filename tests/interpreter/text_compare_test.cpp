@@ -88,5 +88,29 @@ TEST(TextCompare, KnownValues) {
   }
 }
 
+// Every operator, the character on either side and through a variable: o where it holds.
+TEST(TextCompare, EveryOperator) {
+  struct Known {
+    const char* op;
+    const char* holds;  // for 'a', 'b', 'c' against 'b'
+  };
+  const Known known[] = {{"=", "non"},  {"<>", "ono"}, {"#", "ono"}, {"<", "onn"},
+                         {"<=", "oon"}, {">", "nno"},  {">=", "noo"}};
+  for (const Known& k : known)
+    for (const char* character : {"CARACT(S, I)", "D"})
+      for (const bool swapped : {false, true}) {
+        const std::string condition =
+            swapped ? std::string("C ") + k.op + " @" : std::string("@ ") + k.op + " C";
+        SCOPED_TRACE(condition + " with " + character);
+        // Swapped, 'b' op x holds where x op 'b' holds for the mirror of x around 'b'.
+        std::string expected;
+        for (int i = 0; i < 3; ++i)
+          expected += std::to_string(i + 1) + "  " + k.holds[swapped ? 2 - i : i] + " \r\n";
+        FakeFrontend frontend;
+        auto files = run_algorithm(algorithm(condition, character, 1, 3), {}, frontend);
+        EXPECT_EQ(files["Resultats.vqd"], expected);
+      }
+}
+
 }  // namespace
 }  // namespace ormel
