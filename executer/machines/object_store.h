@@ -7,9 +7,9 @@
 //   in a Cell (memory.h); links between objects are Cells too, changed through Memory::set.
 // * A new object has no reference yet: store it into a cell (Memory::set) before anything else
 //   can raise an error, or it waits for the end of the run to be freed.
-// * release() is LIBERER / LIBERERNOEUD / LIBER_TAB / LIBER_STRUCT / the removal of a stack or
-//   queue cell: the object becomes a tombstone. Its own slots and links are emptied (a box
-//   shared elsewhere lives on), and every later machine operation that reaches it must raise
+// * release() is LIBERER / LIBERERNOEUD / LIBER_TAB / LIBER_STRUCT, release_first() the removal
+//   of a stack or queue cell: the object becomes a tombstone. Its own slots and links are emptied
+//   (a box shared elsewhere lives on), and every later machine operation that reaches it must raise
 //   run-time error 21 (arrays: 14, structures: 15): test released() first.
 // * The printed address of an object is 65536 + 16 x its creation number (counted from 0 for
 //   the run): unique, positive, increasing, identical from run to run. Boxes have none.
