@@ -137,13 +137,24 @@ void decode_jump(Instr& in, const Quad& quad, std::int32_t count) {
   }
 }
 
+// Which results of a text comparison (-1, 0, 1: bits 0, 1, 2) make an operator true.
+std::int32_t text_truth_mask(OpCode op) {
+  static constexpr std::pair<OpCode, std::int32_t> kMasks[] = {
+      {OpCode::Lt, 0b001}, {OpCode::Le, 0b011}, {OpCode::Gt, 0b100},
+      {OpCode::Ge, 0b110}, {OpCode::Eq, 0b010}, {OpCode::Ne, 0b101}};
+  for (const auto& [code, mask] : kMasks)
+    if (code == op) return mask;
+  return 0b101;
+}
+
 Exec sign_exec(const Instr& in) {
   const char l1 = in.op1.letter();
   if (is_int_letter(l1)) return in.code == OpCode::NegU ? Exec::NegInt : Exec::PlusInt;
   return is_text_letter(l1) ? Exec::SignText : Exec::SignRef;
 }
 
-// Comparisons: integers by their operator, texts by one step that holds the operator in t1,
+// Comparisons: integers by their operator, texts by one step that holds the operator's truth
+// mask in t1,
 // references by equality.
 void decode_comparison(Instr& in) {
   static constexpr std::pair<OpCode, Exec> kIntCompare[] = {{OpCode::Lt, Exec::LtInt},
@@ -159,7 +170,7 @@ void decode_comparison(Instr& in) {
       if (code == in.code) in.exec = exec;
   } else if (is_text_letter(l1)) {
     in.exec = Exec::CompareText;
-    in.t1 = static_cast<std::int32_t>(differ ? OpCode::Ne : in.code);
+    in.t1 = text_truth_mask(differ ? OpCode::Ne : in.code);
   } else {
     in.exec = in.code == OpCode::Eq ? Exec::EqRef : differ ? Exec::NeRef : Exec::OtherRef;
   }
@@ -304,6 +315,7 @@ void Run::decode_module(int m) {
     in.a = in.op1.ref;
     in.b = in.op2.ref;
     in.c = in.op3.ref;
+    in.element = element_type(in.op1.type);
     decode_instr(d, quad, count, in);
   }
   Instr& end = d.code[count];
@@ -484,6 +496,35 @@ void Run::make_steps(DecodedModule& d) const {
         // A result that only the branch reads goes nowhere.
         if (!landing[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2) s.c = kDiscardRef;
       }
+  }
+  // The same for texts: the operator's mask moves to k, the jumps take t1 and t2.
+  for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
+    Step& s = d.steps[i];
+    const Step& next = d.steps[i + 1];
+    if (s.exec != Exec::CompareText || next.exec != Exec::Branch || next.a.v != s.c.v) continue;
+    s.exec = Exec::CompareTextBranch;
+    s.k = s.t1;
+    s.t1 = next.t1;
+    s.t2 = next.t2;
+    if (!landing[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2) s.c = kDiscardRef;
+  }
+  // CARACT into a temporary that only the next step, such a comparison, reads (a character
+  // searched in a text): one step, the character compared where it is. a and b stay CARACT's,
+  // c becomes the other operand, k the operator's mask and the character's side (bit 0:
+  // second).
+  for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
+    Step& s = d.steps[i];
+    const Step& next = d.steps[i + 1];
+    if (s.exec != Exec::Caract || next.exec != Exec::CompareTextBranch || landing[i + 1] ||
+        next.line != s.line || next.c.v != kDiscardRef.v ||
+        (next.a.v == s.c.v) == (next.b.v == s.c.v) || uses_of(d, s.c) != 2)
+      continue;
+    const bool second = next.b.v == s.c.v;
+    s.exec = Exec::CaractBranch;
+    s.k = next.k * 2 + (second ? 1 : 0);
+    s.c = second ? next.a : next.b;
+    s.t1 = next.t1;
+    s.t2 = next.t2;
   }
   // An integer constant operand read once, here: its box never changes. A constant first
   // operand of + and * changes places with the second.
@@ -707,74 +748,26 @@ void Run::fuse_appends() {
 // what they were given, ends with words and empty cells once its formal parameters have gone
 // back: its return empties the zone without looking for references.
 void Run::mark_word_zones() {
-  static constexpr Exec kWordsOnly[] = {Exec::End,
-                                        Exec::LoopEnter,
-                                        Exec::LoopExit,
-                                        Exec::Iteration,
-                                        Exec::Condition,
-                                        Exec::Nop,
-                                        Exec::InitConst,
-                                        Exec::AffInt,
-                                        Exec::AffIntConst,
-                                        Exec::Shown,
-                                        Exec::Branch,
-                                        Exec::Jump,
-                                        Exec::AddInt,
-                                        Exec::SubInt,
-                                        Exec::MulInt,
-                                        Exec::DivInt,
-                                        Exec::NegInt,
-                                        Exec::PlusInt,
-                                        Exec::EqInt,
-                                        Exec::NeInt,
-                                        Exec::LtInt,
-                                        Exec::LeInt,
-                                        Exec::GtInt,
-                                        Exec::GeInt,
-                                        Exec::EqIntBranch,
-                                        Exec::NeIntBranch,
-                                        Exec::LtIntBranch,
-                                        Exec::LeIntBranch,
-                                        Exec::GtIntBranch,
-                                        Exec::GeIntBranch,
-                                        Exec::AddIntK,
-                                        Exec::SubIntK,
-                                        Exec::MulIntK,
-                                        Exec::DivIntK,
-                                        Exec::ModK,
-                                        Exec::EqIntBranchK,
-                                        Exec::NeIntBranchK,
-                                        Exec::LtIntBranchK,
-                                        Exec::LeIntBranchK,
-                                        Exec::GtIntBranchK,
-                                        Exec::GeIntBranchK,
-                                        Exec::CompareText,
-                                        Exec::EqRef,
-                                        Exec::NeRef,
-                                        Exec::OtherRef,
-                                        Exec::And,
-                                        Exec::Or,
-                                        Exec::Not,
-                                        Exec::Return,
-                                        Exec::Length,
-                                        Exec::Mod,
-                                        Exec::Min,
-                                        Exec::Max,
-                                        Exec::Exp,
-                                        Exec::RandomNumber,
-                                        Exec::BranchPoll,
-                                        Exec::EqIntBranchPoll,
-                                        Exec::NeIntBranchPoll,
-                                        Exec::LtIntBranchPoll,
-                                        Exec::LeIntBranchPoll,
-                                        Exec::GtIntBranchPoll,
-                                        Exec::GeIntBranchPoll,
-                                        Exec::EqIntBranchKPoll,
-                                        Exec::NeIntBranchKPoll,
-                                        Exec::LtIntBranchKPoll,
-                                        Exec::LeIntBranchKPoll,
-                                        Exec::GtIntBranchKPoll,
-                                        Exec::GeIntBranchKPoll};
+  // clang-format off
+  static constexpr Exec kWordsOnly[] = {
+      Exec::End, Exec::LoopEnter, Exec::LoopExit, Exec::Iteration, Exec::Condition, Exec::Nop,
+      Exec::InitConst, Exec::AffInt, Exec::AffIntConst, Exec::Shown, Exec::Branch, Exec::Jump,
+      Exec::AddInt, Exec::SubInt, Exec::MulInt, Exec::DivInt, Exec::NegInt, Exec::PlusInt,
+      Exec::EqInt, Exec::NeInt, Exec::LtInt, Exec::LeInt, Exec::GtInt, Exec::GeInt,
+      Exec::EqIntBranch, Exec::NeIntBranch, Exec::LtIntBranch, Exec::LeIntBranch,
+      Exec::GtIntBranch, Exec::GeIntBranch,
+      Exec::AddIntK, Exec::SubIntK, Exec::MulIntK, Exec::DivIntK, Exec::ModK,
+      Exec::EqIntBranchK, Exec::NeIntBranchK, Exec::LtIntBranchK, Exec::LeIntBranchK,
+      Exec::GtIntBranchK, Exec::GeIntBranchK,
+      Exec::BranchPoll, Exec::EqIntBranchPoll, Exec::NeIntBranchPoll, Exec::LtIntBranchPoll,
+      Exec::LeIntBranchPoll, Exec::GtIntBranchPoll, Exec::GeIntBranchPoll,
+      Exec::EqIntBranchKPoll, Exec::NeIntBranchKPoll, Exec::LtIntBranchKPoll,
+      Exec::LeIntBranchKPoll, Exec::GtIntBranchKPoll, Exec::GeIntBranchKPoll,
+      Exec::CompareText, Exec::CompareTextBranch, Exec::CaractBranch,
+      Exec::EqRef, Exec::NeRef, Exec::OtherRef, Exec::And, Exec::Or, Exec::Not,
+      Exec::Return, Exec::Length, Exec::Mod, Exec::Min, Exec::Max, Exec::Exp,
+      Exec::RandomNumber};
+  // clang-format on
   auto words_only = [](const Step& s) {
     if (s.exec == Exec::Call) return s.call->plain;
     return std::find(std::begin(kWordsOnly), std::end(kWordsOnly), s.exec) != std::end(kWordsOnly);

@@ -44,6 +44,10 @@ namespace ormel {
   /* texts, references, logic */                                            \
   X(CompareText) X(EqRef) X(NeRef) X(OtherRef) X(SignText) X(SignRef)       \
   X(Concat) X(And) X(Or) X(Not)                                             \
+  /* a text comparison fused with the "B" on its result (operator in k) */  \
+  X(CompareTextBranch)                                                      \
+  /* CARACT compared by the next step, the character read where it is */    \
+  X(CaractBranch)                                                           \
   /* a concatenation stored back into its first operand: append in place */ \
   X(AppendText)                                                             \
   /* ELEMENT and AFF_ELEMENT of one index (else the machine's handler) */   \
@@ -78,6 +82,8 @@ struct Instr {
   std::string_view op_text;       // op code as written (unknown-operation message)
   std::int32_t quad_index = 0;    // 1-based index in its module
   std::int32_t module = 1;        // module number
+  // Element type of operand 1's type (stacks, queues, lists, trees, arrays), read once here.
+  std::string_view element;
   // An ELEMENT or AFF_ELEMENT whose index temporary is not computed before it: the index is
   // fold_base + fold_k (see Run::unfold_index).
   bool folded = false;

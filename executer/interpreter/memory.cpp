@@ -78,17 +78,20 @@ TextBox* Memory::new_text(std::string_view text) {
   return b;
 }
 
-void Memory::store_text(Cell& dst, std::string_view text) {
+// A constant's box, an empty cell or another kind of content gets a box of its own; a text
+// past the box's capacity goes through assign.
+void Memory::store_text_slow(Cell& dst, std::string_view text) {
   Obj* o = dst.get();
   if (o && o->kind == ObjKind::Text && !o->is_constant()) {
-    auto* b = static_cast<TextBox*>(o);
-    const std::size_t old = b->text.size();
-    if (text.size() == old) {  // same length: in place (memmove: the text may be its own)
-      if (old) std::memmove(b->text.data(), text.data(), old);
-      return;
-    }
+    std::string& t = static_cast<TextBox*>(o)->text;
+    const std::size_t old = t.size();
     if (text.size() > old) reserve(text.size() - old);
-    b->text.assign(text);
+    try {
+      t.assign(text);
+    } catch (...) {
+      if (text.size() > old) unreserve(text.size() - old);
+      throw;
+    }
     if (old > text.size()) unreserve(old - text.size());
   } else {
     set(dst, new_text(text));
@@ -128,23 +131,24 @@ void Memory::destroy(Obj* o) {
     free_box(o);
     return;
   }
-  doomed_.push_back(o);
-  if (destroying_) return;
+  if (destroying_) {
+    doomed_.push_back(o);
+    return;
+  }
   destroying_ = true;
-  while (!doomed_.empty()) {
-    auto* m = static_cast<MachineObj*>(doomed_.back());
-    doomed_.pop_back();
-    ObjectStore::for_each_cell(*m, [this](Cell& c) {
-      Obj* r = c.get();
-      c.w_ = 0;
-      if (r && --r->refs == 0) {
-        if (r->is_box())
-          free_box(r);
-        else
-          doomed_.push_back(r);
-      }
-    });
+  auto* m = static_cast<MachineObj*>(o);
+  for (;;) {
+    if (m->kind == ObjKind::ListCell) {  // lists, stacks and queues: the common case
+      auto* c = static_cast<ListCell*>(m);
+      let_go(c->value);
+      let_go(c->next_cell);
+    } else {
+      ObjectStore::for_each_cell(*m, [this](Cell& c) { let_go(c); });
+    }
     objects_->free_object(m);
+    if (doomed_.empty()) break;
+    m = static_cast<MachineObj*>(doomed_.back());
+    doomed_.pop_back();
   }
   destroying_ = false;
 }
@@ -213,11 +217,31 @@ void Memory::assign(Cell& dst, std::string_view dst_type, Obj* src, int line) {
 }
 
 void Memory::assign(Cell& dst, std::string_view dst_type, Cell& src, int line) {
-  const char d = type_class(dst_type);
-  if (src.holds_word() && (d == 'E' || d == 'B'))
-    store_int(dst, src.word());
-  else
-    assign(dst, dst_type, share(src), line);
+  // The common cases first, without sharing the source or reading the type again.
+  switch (type_class(dst_type)) {
+    case 'E':
+    case 'B':
+      if (src.holds_int()) {
+        store_int(dst, src.int_value());
+        return;
+      }
+      break;
+    case 'S':
+      if (const TextBox* t = src.text_box()) {
+        store_text(dst, t->text);
+        return;
+      }
+      break;
+    case 'C':
+      if (const TextBox* t = src.text_box()) {
+        store_char(dst, first_char(t->text));
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  assign(dst, dst_type, share(src), line);
 }
 
 // ---- zones

@@ -25,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -269,7 +270,30 @@ class Memory {
     dst.w_ = Cell::word_of(value);
     drop(o);
   }
-  void store_text(Cell& dst, std::string_view text);
+  void store_text(Cell& dst, std::string_view text) {
+    Obj* o = dst.get();
+    if (o && o->kind == ObjKind::Text && !(o->flags & Obj::kConstant)) {
+      std::string& t = static_cast<TextBox*>(o)->text;
+      const std::size_t old = t.size(), n = text.size();
+      if (n <= old) {  // in place: the text may be the box's own, or a part of it
+        move_bytes(t.data(), text.data(), n);
+        if (n < old) {
+          t.resize(n);
+          unreserve(old - n);
+        }
+        return;
+      }
+      // Longer, so not a part of the box's own text: written over, the rest appended, while
+      // the capacity allows (assign takes the general, slower path).
+      if (n <= t.capacity() && n - old <= budget_ - live_) {
+        live_ += n - old;
+        move_bytes(t.data(), text.data(), old);
+        t.append(text.data() + old, n - old);
+        return;
+      }
+    }
+    store_text_slow(dst, text);
+  }
   void store_char(Cell& dst, char c) {
     Obj* o = dst.get();
     if (o && o->kind == ObjKind::Text && !(o->flags & Obj::kConstant)) {
@@ -335,6 +359,12 @@ class Memory {
     to.w_ = from.w_;
     drop(Cell::obj_of(old));
   }
+  // Moves the reference of `from` into `to`, which held an object that still counts the
+  // reference `to` had: the caller lets it go itself.
+  void take_over(Cell& to, Cell& from) {
+    to.w_ = from.w_;
+    from.w_ = 0;
+  }
   // Moves the reference of `from` into `to` (whose old reference is dropped); `from` ends empty.
   void move(Cell& to, Cell& from) {
     const std::uintptr_t old = to.w_;
@@ -349,6 +379,44 @@ class Memory {
   static constexpr std::size_t kZoneOverhead = 32;  // the frame that goes with a zone
 
   void destroy(Obj* o);
+  // Empties a cell of an object being destroyed: what it held goes too when it was the last
+  // reference (objects wait in doomed_, so that a long chain frees without recursion).
+  [[gnu::always_inline]] void let_go(Cell& c) {
+    Obj* r = c.get();
+    c.w_ = 0;
+    if (r && --r->refs == 0) {
+      if (r->is_box())
+        free_box(r);
+      else
+        doomed_.push_back(r);
+    }
+  }
+  void store_text_slow(Cell& dst, std::string_view text);
+  // memmove, with the short texts of most runs copied without a call.
+  static void move_bytes(char* to, const char* from, std::size_t n) {
+    if (n <= 16) {
+      if (n >= 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, from, 8);
+        std::memcpy(&y, from + n - 8, 8);
+        std::memcpy(to, &x, 8);
+        std::memcpy(to + n - 8, &y, 8);
+      } else if (n >= 4) {
+        std::uint32_t x, y;
+        std::memcpy(&x, from, 4);
+        std::memcpy(&y, from + n - 4, 4);
+        std::memcpy(to, &x, 4);
+        std::memcpy(to + n - 4, &y, 4);
+      } else if (n > 0) {
+        const char a = from[0], b = from[n / 2], c = from[n - 1];
+        to[0] = a;
+        to[n / 2] = b;
+        to[n - 1] = c;
+      }
+      return;
+    }
+    std::memmove(to, from, n);
+  }
   void free_box(Obj* o);
   void free_int(Obj* o) {
     unreserve(sizeof(IntBox));

@@ -44,15 +44,27 @@ inline std::int32_t wrap(std::int64_t v) {
 }
 
 // Texts compared on their first 255 bytes, as unsigned bytes, a proper prefix being smaller.
-int compare_texts(std::string_view a, std::string_view b) {
-  if (a.size() == 1 && b.size() == 1) {  // characters, most of the time
-    const auto x = static_cast<unsigned char>(a[0]), y = static_cast<unsigned char>(b[0]);
-    return x < y ? -1 : x > y ? 1 : 0;
-  }
+[[gnu::noinline]] int compare_long_texts(std::string_view a, std::string_view b) {
   a = a.substr(0, std::min<std::size_t>(a.size(), 255));
   b = b.substr(0, std::min<std::size_t>(b.size(), 255));
   const int c = a.compare(b);  // char_traits<char>::compare works on unsigned char
   return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+[[gnu::always_inline]] inline int compare_texts(std::string_view a, std::string_view b) {
+  // Characters, and texts that differ from their first byte, most of the time.
+  if (!a.empty() && !b.empty()) {
+    const auto x = static_cast<unsigned char>(a[0]), y = static_cast<unsigned char>(b[0]);
+    if (x != y) return x < y ? -1 : 1;
+    if (a.size() == 1 && b.size() == 1) return 0;
+  }
+  return compare_long_texts(a, b);
+}
+
+// The truth of a text comparison whose result is `c` (-1, 0, 1): bit c + 1 of the operator's
+// mask (text_truth_mask), without a switch per comparison.
+[[gnu::always_inline]] inline bool compared(int c, std::int32_t mask) {
+  return ((mask >> (c + 1)) & 1) != 0;
 }
 
 std::int32_t power(std::int32_t a, std::int32_t b) {
@@ -371,31 +383,24 @@ void Run::loop() {
     COMPARE_INT(GeInt, >=)
 #undef COMPARE_INT
 
-  op_CompareText : {
-    const int c = compare_texts(TEXT(pc->a), TEXT(pc->b));
-    bool r;
-    switch (static_cast<OpCode>(pc->t1)) {
-      case OpCode::Lt:
-        r = c < 0;
-        break;
-      case OpCode::Le:
-        r = c <= 0;
-        break;
-      case OpCode::Gt:
-        r = c > 0;
-        break;
-      case OpCode::Ge:
-        r = c >= 0;
-        break;
-      case OpCode::Eq:
-        r = c == 0;
-        break;
-      default:
-        r = c != 0;
-        break;
-    }
-    memory_.store_word(CELL(pc->c), r);
+  op_CompareText:
+    memory_.store_word(CELL(pc->c), compared(compare_texts(TEXT(pc->a), TEXT(pc->b)), pc->t1));
     NEXT();
+  op_CompareTextBranch : {
+    const bool r = compared(compare_texts(TEXT(pc->a), TEXT(pc->b)), pc->k);
+    if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);
+    JUMP(r ? pc->t1 : pc->t2);
+  }
+  op_CaractBranch : {
+    // CARACT's errors first, then the comparison's (same line).
+    const std::string_view s = TEXT(pc->a);
+    const std::int32_t i = INT(pc->b);
+    if (i < 1 || static_cast<std::size_t>(i) > s.size()) raise(errors::kStringIndex, pc->line);
+    const std::string_view other = TEXT(pc->c);
+    const std::string_view ch = s.substr(static_cast<std::size_t>(i) - 1, 1);
+    const bool r =
+        compared((pc->k & 1) ? compare_texts(other, ch) : compare_texts(ch, other), pc->k >> 1);
+    JUMP(r ? pc->t1 : pc->t2);
   }
   op_EqRef:
     memory_.store_word(CELL(pc->c), CELL(pc->a).same(CELL(pc->b)));

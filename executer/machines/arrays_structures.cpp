@@ -83,7 +83,7 @@ void liber_tab(Run& run, const Instr& in) {
 void aff_element(Run& run, const Instr& in) {
   ArrayObj& a = array_of(run, in.op1, in.line);
   Cell& element = element_cell(run, in, a);
-  const std::string_view element_type = ormel::element_type(in.op1.type);
+  const std::string_view element_type = in.element;
   run.assign(element, element_type, in.op3, in.line);
   if (!run.trace_on()) return;
   std::string label(in.op1.name);
@@ -100,7 +100,7 @@ void aff_element(Run& run, const Instr& in) {
 void element(Run& run, const Instr& in) {
   ArrayObj& a = array_of(run, in.op1, in.line);
   Cell& element = element_cell(run, in, a);
-  const std::string_view element_type = ormel::element_type(in.op1.type);
+  const std::string_view element_type = in.element;
   if (element.empty() &&
       (is_scalar_letter(type_class(element_type)) || is_static_structure(element_type)))
     raise(errors::kNoValue, in.line);

@@ -50,7 +50,7 @@ void aff_adrg(Run& run, const Instr& in) {
 
 void aff_val(Run& run, const Instr& in) {
   ListCell& cell = machine::list_cell(run, in.op1, in.line);
-  run.assign(cell.value, element_type(in.op1.type), in.op3, in.line);
+  run.assign(cell.value, in.element, in.op3, in.line);
   trace_update(run, in, cell, in.op1.letter() != 'L');
 }
 

@@ -24,20 +24,11 @@ static_assert(std::is_trivially_destructible_v<ListCell> &&
               std::is_trivially_destructible_v<QueueDesc>);
 }  // namespace
 
-void* ObjectStore::SlotPool::take() {
-  if (!free) {
-    auto slab = std::make_unique_for_overwrite<std::byte[]>(slot_size * kSlotsPerSlab);
-    for (std::size_t i = kSlotsPerSlab; i-- > 0;) give(slab.get() + i * slot_size);
-    slabs.push_back(std::move(slab));
-  }
-  void* slot = free;
-  free = *static_cast<void**>(slot);
-  return slot;
-}
-
-void ObjectStore::SlotPool::give(void* slot) {
-  *static_cast<void**>(slot) = free;
-  free = slot;
+void ObjectStore::SlotPool::grow() {
+  auto slab = std::make_unique_for_overwrite<std::byte[]>(slot_size * kSlotsPerSlab);
+  slabs.reserve(slabs.size() + 1);  // nothing is chained when this throws
+  for (std::size_t i = kSlotsPerSlab; i-- > 0;) give(slab.get() + i * slot_size);
+  slabs.push_back(std::move(slab));
 }
 
 ObjectStore::SlotPool* ObjectStore::pool_for(ObjKind kind) {
@@ -142,12 +133,25 @@ void ObjectStore::free_object(MachineObj* o) {
   else
     first_ = o->next;
   if (o->next) o->next->prev = o->prev;
-  memory_.unreserve(bytes_of(*o));
-  if (SlotPool* pool = pool_for(o->kind)) {
-    pool->give(o);
+  if (o->kind == ObjKind::ListCell) {  // lists, stacks and queues: the common case
+    memory_.unreserve(sizeof(ListCell));
+    list_cells_.give(o);
     return;
   }
+  memory_.unreserve(bytes_of(*o));
   switch (o->kind) {
+    case ObjKind::BiCell:
+      bi_cells_.give(o);
+      break;
+    case ObjKind::BinaryNode:
+      binary_nodes_.give(o);
+      break;
+    case ObjKind::MaryNode:
+      mary_nodes_.give(o);
+      break;
+    case ObjKind::Queue:
+      queues_.give(o);
+      break;
     case ObjKind::Array: {
       auto* a = static_cast<ArrayObj*>(o);
       delete[] a->elements;
@@ -250,6 +254,15 @@ void ObjectStore::release(MachineObj* o) {
   memory_.retain(o);
   for_each_cell(*o, [this](Cell& c) { memory_.clear(c); });
   memory_.drop(o);
+}
+
+void ObjectStore::release_first(Cell& holder, ListCell& first) {
+  first.flags |= Obj::kReleased;
+  memory_.clear(first.value);
+  // The successor's reference moves into the holder, whose reference to the cell goes: the
+  // cell's own cells are empty now, nothing more to follow.
+  memory_.take_over(holder, first.next_cell);
+  if (--first.refs == 0) free_object(&first);
 }
 
 std::int64_t ObjectStore::printed_address(const Obj* o) {

@@ -7,9 +7,9 @@
 //   in a Cell (memory.h); links between objects are Cells too, changed through Memory::set.
 // * A new object has no reference yet: store it into a cell (Memory::set) before anything else
 //   can raise an error, or it waits for the end of the run to be freed.
-// * release() is LIBERER / LIBERERNOEUD / LIBER_TAB / LIBER_STRUCT / the removal of a stack or
-//   queue cell: the object becomes a tombstone. Its own slots and links are emptied (a box
-//   shared elsewhere lives on), and every later machine operation that reaches it must raise
+// * release() is LIBERER / LIBERERNOEUD / LIBER_TAB / LIBER_STRUCT, release_first() the removal
+//   of a stack or queue cell: the object becomes a tombstone. Its own slots and links are emptied
+//   (a box shared elsewhere lives on), and every later machine operation that reaches it must raise
 //   run-time error 21 (arrays: 14, structures: 15): test released() first.
 // * The printed address of an object is 65536 + 16 x its creation number (counted from 0 for
 //   the run): unique, positive, increasing, identical from run to run. Boxes have none.
@@ -115,6 +115,9 @@ class ObjectStore {
 
   // Makes `o` a tombstone (see the header comment). Releasing a tombstone again does nothing.
   void release(MachineObj* o);
+  // The removal of the first cell of a stack or queue: `holder`, which holds `first` (live),
+  // moves to its successor and `first` becomes a tombstone.
+  void release_first(Cell& holder, ListCell& first);
 
   // Number of objects created so far.
   std::uint32_t created() const { return serial_; }
@@ -139,8 +142,17 @@ class ObjectStore {
     std::size_t slot_size = 0;
     std::vector<std::unique_ptr<std::byte[]>> slabs;
     void* free = nullptr;
-    void* take();
-    void give(void* slot);
+    void* take() {
+      if (!free) grow();
+      void* slot = free;
+      free = *static_cast<void**>(slot);
+      return slot;
+    }
+    void give(void* slot) {
+      *static_cast<void**>(slot) = free;
+      free = slot;
+    }
+    void grow();
   };
   // The pool of a kind made from slots; nullptr for objects of their own size.
   SlotPool* pool_for(ObjKind kind);

@@ -63,13 +63,8 @@ QueueDesc& queue_of(Run& run, const Operand& queue, int line) {
 // Takes `cell` out: `holder` (the stack variable or the queue head) moves to its successor, the
 // removed value goes into the receiving operand first, and the cell becomes a tombstone.
 void remove_first(Run& run, const Instr& in, Cell& holder, ListCell& cell) {
-  Memory& memory = run.memory();
-  memory.assign(run.cell(in.op3), in.op3.type, cell.value.get(), in.line);
-  Obj* next = cell.next_cell.get();
-  memory.retain(next);
-  run.objects().release(&cell);  // still held by `holder`
-  memory.set(holder, next);
-  memory.drop(next);
+  run.memory().assign(run.cell(in.op3), in.op3.type, cell.value, in.line);
+  run.objects().release_first(holder, cell);
 }
 
 void creerpile(Run& run, const Instr& in) {
@@ -91,7 +86,7 @@ void empiler(Run& run, const Instr& in) {
   Cell& stack = run.cell(in.op1);
   ListCell* top = top_of(run, in.op1, in.line);
   ListCell* cell = run.objects().new_list_cell();
-  run.assign(cell->value, element_type(in.op1.type), in.op3, in.line);
+  run.assign(cell->value, in.element, in.op3, in.line);
   machine::push_cell(run.memory(), stack, top, cell);
   if (run.trace_on()) trace_stack(run, in, kPushHeader);
 }
@@ -124,7 +119,7 @@ void trace_queue(Run& run, const Instr& in, const QueueDesc& q, const Text3& hea
 void enfiler(Run& run, const Instr& in) {
   QueueDesc& q = queue_of(run, in.op1, in.line);
   ListCell* cell = run.objects().new_list_cell();
-  run.assign(cell->value, element_type(in.op1.type), in.op3, in.line);
+  run.assign(cell->value, in.element, in.op3, in.line);
   machine::append_cell(run.memory(), q, cell);
   if (run.trace_on()) trace_queue(run, in, q, kEnqueueHeader);
 }

@@ -100,7 +100,7 @@ void aff_pere(Run& run, const Instr& in) {
 
 void aff_info(Run& run, const Instr& in) {
   BinaryNode& node = binary(run, in.op1, in.line);
-  run.assign(node.value, element_type(in.op1.type), in.op3, in.line);
+  run.assign(node.value, in.element, in.op3, in.line);
   trace_binary(run, in, node);
 }
 
@@ -143,7 +143,7 @@ void aff_fils(Run& run, const Instr& in) {
 
 void aff_infor(Run& run, const Instr& in) {
   const MarySlot s = mary_slot(run, in);
-  run.assign(s.node.values[s.index - 1], element_type(in.op1.type), in.op3, in.line);
+  run.assign(s.node.values[s.index - 1], in.element, in.op3, in.line);
   trace_mary(run, in, s);
 }
 
