@@ -479,34 +479,29 @@ void Run::make_steps(DecodedModule& d) const {
       landing[static_cast<std::size_t>(s.t1)] = true;
       if (s.exec == Exec::Branch) landing[static_cast<std::size_t>(s.t2)] = true;
     }
-  // An integer comparison whose result the next step tests: one step does both.
+  // A comparison whose result the next step tests: one step does both (for texts, the
+  // operator's mask moves to k).
   for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
     Step& s = d.steps[i];
     const Step& next = d.steps[i + 1];
     if (next.exec != Exec::Branch || next.a.v != s.c.v) continue;
     static constexpr std::pair<Exec, Exec> kFused[] = {
-        {Exec::EqInt, Exec::EqIntBranch}, {Exec::NeInt, Exec::NeIntBranch},
-        {Exec::LtInt, Exec::LtIntBranch}, {Exec::LeInt, Exec::LeIntBranch},
-        {Exec::GtInt, Exec::GtIntBranch}, {Exec::GeInt, Exec::GeIntBranch}};
+        {Exec::EqInt, Exec::EqIntBranch},
+        {Exec::NeInt, Exec::NeIntBranch},
+        {Exec::LtInt, Exec::LtIntBranch},
+        {Exec::LeInt, Exec::LeIntBranch},
+        {Exec::GtInt, Exec::GtIntBranch},
+        {Exec::GeInt, Exec::GeIntBranch},
+        {Exec::CompareText, Exec::CompareTextBranch}};
     for (const auto& [plain_exec, fused] : kFused)
       if (s.exec == plain_exec) {
+        if (s.exec == Exec::CompareText) s.k = s.t1;  // the operator's mask
         s.exec = fused;
         s.t1 = next.t1;
         s.t2 = next.t2;
         // A result that only the branch reads goes nowhere.
         if (!landing[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2) s.c = kDiscardRef;
       }
-  }
-  // The same for texts: the operator's mask moves to k, the jumps take t1 and t2.
-  for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
-    Step& s = d.steps[i];
-    const Step& next = d.steps[i + 1];
-    if (s.exec != Exec::CompareText || next.exec != Exec::Branch || next.a.v != s.c.v) continue;
-    s.exec = Exec::CompareTextBranch;
-    s.k = s.t1;
-    s.t1 = next.t1;
-    s.t2 = next.t2;
-    if (!landing[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2) s.c = kDiscardRef;
   }
   // CARACT into a temporary that only the next step, such a comparison, reads (a character
   // searched in a text): one step, the character compared where it is. a and b stay CARACT's,
