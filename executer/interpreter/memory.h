@@ -448,10 +448,16 @@ class Memory {
     }
     return r != 0;
   }
+  // Two cells at a time; an odd count ends with a pair that overlaps the one before.
   static void zero_cells(Cell* cells, std::size_t n) {
-    for (std::size_t k = n / 4; k > 0; --k, cells += 4)
-      cells[0].w_ = cells[1].w_ = cells[2].w_ = cells[3].w_ = 0;
-    for (std::size_t k = n % 4; k > 0; --k) (cells++)->w_ = 0;
+    using Pair = std::uintptr_t __attribute__((vector_size(16), aligned(8), may_alias));
+    if (n < 2) {
+      if (n == 1) cells->w_ = 0;
+      return;
+    }
+    auto* pairs = reinterpret_cast<Pair*>(cells);
+    for (std::size_t k = n / 2; k > 0; --k) *pairs++ = Pair{};
+    *reinterpret_cast<Pair*>(cells + n - 2) = Pair{};
   }
 
   // Fixed-size slots for boxes, in slabs; a freed slot is kind Free and chains to the next.
