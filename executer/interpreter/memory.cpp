@@ -254,6 +254,19 @@ void Memory::drop_cells(Cell* cells, std::size_t n) {
   }
 }
 
+void Memory::leave_chunk() {
+  chunks_[chunk_].used = 0;
+  --chunk_;
+  enter_chunk();
+}
+
+void Memory::enter_chunk() {
+  Chunk& c = chunks_[chunk_];
+  zone_base_ = c.cells.get();
+  zone_top_ = zone_base_ + c.used;
+  zone_end_ = zone_base_ + c.size;
+}
+
 Cell* Memory::push_zone_slow(std::size_t size) {
   reserve(size * sizeof(Cell) + kZoneOverhead);
   try {
@@ -261,20 +274,24 @@ Cell* Memory::push_zone_slow(std::size_t size) {
       chunks_.push_back({std::make_unique<Cell[]>(std::max(size, kFirstChunkCells)),
                          std::max(size, kFirstChunkCells), 0});
       chunk_ = 0;
+    } else {
+      chunks_[chunk_].used = static_cast<std::size_t>(zone_top_ - zone_base_);
     }
     Chunk* c = &chunks_[chunk_];
     if (c->size - c->used < size) {
-      ++chunk_;
-      if (chunk_ == chunks_.size()) {
+      const std::size_t next = chunk_ + 1;
+      if (next == chunks_.size()) {
         chunks_.push_back({std::make_unique<Cell[]>(std::max(size, kChunkCells)),
                            std::max(size, kChunkCells), 0});
-      } else if (chunks_[chunk_].size < size) {
-        chunks_[chunk_] = {std::make_unique<Cell[]>(size), size, 0};
+      } else if (chunks_[next].size < size) {
+        chunks_[next] = {std::make_unique<Cell[]>(size), size, 0};
       }
+      chunk_ = next;
       c = &chunks_[chunk_];
     }
     Cell* cells = c->cells.get() + c->used;
     c->used += size;
+    enter_chunk();
     return cells;
   } catch (...) {
     unreserve(size * sizeof(Cell) + kZoneOverhead);

@@ -328,14 +328,12 @@ class Memory {
   // ---- zones
   // A zone of `size` empty cells; released zones must be popped in reverse order.
   Cell* push_zone(std::size_t size) {
-    if (!chunks_.empty()) {
-      Chunk& c = chunks_[chunk_];
-      if (c.size - c.used >= size && size * sizeof(Cell) + kZoneOverhead <= budget_ - live_) {
-        live_ += size * sizeof(Cell) + kZoneOverhead;
-        Cell* cells = c.cells.get() + c.used;
-        c.used += size;
-        return cells;
-      }
+    if (static_cast<std::size_t>(zone_end_ - zone_top_) >= size &&
+        size * sizeof(Cell) + kZoneOverhead <= budget_ - live_) {
+      live_ += size * sizeof(Cell) + kZoneOverhead;
+      Cell* cells = zone_top_;
+      zone_top_ += size;
+      return cells;
     }
     return push_zone_slow(size);
   }
@@ -424,11 +422,15 @@ class Memory {
   }
   Cell* push_zone_slow(std::size_t size);
   void give_zone(std::size_t size) {
-    Chunk& c = chunks_[chunk_];
-    c.used -= size;
-    if (c.used == 0 && chunk_ > 0) --chunk_;
+    zone_top_ -= size;
+    if (zone_top_ == zone_base_ && chunk_ > 0) [[unlikely]]
+      leave_chunk();
     unreserve(size * sizeof(Cell) + kZoneOverhead);
   }
+  // The current chunk is empty: the one before holds the top zone again.
+  void leave_chunk();
+  // The free part of the current chunk, from its `used` count.
+  void enter_chunk();
   // Empties the cells, dropping their references.
   void drop_cells(Cell* cells, std::size_t n);
   // Most zones end with words and empty cells only: two cells at a time, no branch per cell.
@@ -494,7 +496,12 @@ class Memory {
   Pool ints_;
   Pool texts_;
   std::vector<Chunk> chunks_;
-  std::size_t chunk_ = 0;     // the chunk holding the top zone
+  std::size_t chunk_ = 0;  // the chunk holding the top zone
+  // The current chunk's cells, its first free cell and its end: its `used` count is written
+  // back only when another chunk becomes the current one.
+  Cell* zone_base_ = nullptr;
+  Cell* zone_top_ = nullptr;
+  Cell* zone_end_ = nullptr;
   std::vector<Obj*> doomed_;  // objects whose last reference went, freed without recursion
   bool destroying_ = false;
   std::unique_ptr<ObjectStore> objects_;
