@@ -523,7 +523,6 @@ void Run::make_steps(DecodedModule& d) const {
   }
   // An integer constant operand read once, here: its box never changes. A constant first
   // operand of + and * changes places with the second.
-  auto constant_value = [this](CellRef r, std::int32_t& v) { return int_constant(r, v); };
   static constexpr std::pair<Exec, Exec> kWithConstant[] = {
       {Exec::AddInt, Exec::AddIntK},
       {Exec::SubInt, Exec::SubIntK},
@@ -541,10 +540,10 @@ void Run::make_steps(DecodedModule& d) const {
                                     [&s](const auto& p) { return p.first == s.exec; });
     if (kind == std::end(kWithConstant)) continue;
     std::int32_t v = 0;
-    if ((s.exec == Exec::AddInt || s.exec == Exec::MulInt) && !constant_value(s.b, v) &&
-        constant_value(s.a, v))
+    if ((s.exec == Exec::AddInt || s.exec == Exec::MulInt) && !int_constant(s.b, v) &&
+        int_constant(s.a, v))
       std::swap(s.a, s.b);
-    if (!constant_value(s.b, v)) continue;
+    if (!int_constant(s.b, v)) continue;
     // Division by 0 raises its error, by -1 wraps: both stay with the general steps.
     if ((s.exec == Exec::DivInt || s.exec == Exec::Mod) && (v == 0 || v == -1)) continue;
     s.exec = kind->second;

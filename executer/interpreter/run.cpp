@@ -481,16 +481,9 @@ void Run::loop() {
       local = top_->cells;
       goto* kLabels[static_cast<int>(pc->exec)];
     }
-    if (--poll_countdown_ == 0) [[unlikely]] {
-      pc_ = pc;
-      poll_stop(pc->line);
-    }
-    if (top_ + 1 == frames_end_) [[unlikely]]
-      grow_frames();
-    Cell* z = memory_.push_zone(ci.zone_size);
-    Cell* formals = z + kFirstZoneCell;
-    for (Cell* f = formals; const CellRef& r : ci.pass) memory_.fill_from(*f++, CELL(r));
-    *++top_ = {pc + 1, z, ci.steps};
+    POLL();
+    Cell* z = push_frame(ci, pc + 1);
+    for (Cell* f = z + kFirstZoneCell; const CellRef& r : ci.pass) memory_.fill_from(*f++, CELL(r));
     bases_[static_cast<int>(CellBase::Local)] = z;
     local = z;
     code = ci.steps;
@@ -722,10 +715,7 @@ const Step* Run::call(const Step& step) {
   if (ci.error != 0 || trace_on_) [[unlikely]]
     call_checks(step);
   if (--poll_countdown_ == 0) poll_stop(step.line);
-  if (top_ + 1 == frames_end_) [[unlikely]]
-    grow_frames();
-  Cell* z = memory_.push_zone(ci.zone_size);
-  *++top_ = {&step + 1, z, ci.steps};
+  Cell* z = push_frame(ci, &step + 1);
   // The formal parameters share their arguments' boxes and objects.
   Cell* formals = z + kFirstZoneCell;
   const CellRef* pass = ci.pass.data();

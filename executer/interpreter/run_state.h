@@ -181,6 +181,14 @@ class Run {
   Frame* frames_end_ = nullptr;
   std::size_t frame_count() const { return static_cast<std::size_t>(top_ - frames_.data()) + 1; }
   void grow_frames();
+  // The callee's zone and frame; its formals are filled next, before it becomes the local one.
+  Cell* push_frame(const CallInfo& ci, const Step* resume) {
+    if (top_ + 1 == frames_end_) [[unlikely]]
+      grow_frames();
+    Cell* z = memory_.push_zone(ci.zone_size);
+    *++top_ = {resume, z, ci.steps};
+    return z;
+  }
   const Step* pc_ = nullptr;  // the step being run, when it may end the run
 
   bool trace_on_ = false;
