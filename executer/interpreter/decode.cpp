@@ -176,6 +176,14 @@ void decode_comparison(Instr& in) {
   }
 }
 
+// Operations that store a word into their third operand.
+constexpr Exec kIntoInteger[] = {
+    Exec::AddInt,   Exec::SubInt, Exec::MulInt,      Exec::DivInt, Exec::NegInt,
+    Exec::PlusInt,  Exec::EqInt,  Exec::NeInt,       Exec::LtInt,  Exec::LeInt,
+    Exec::GtInt,    Exec::GeInt,  Exec::CompareText, Exec::EqRef,  Exec::NeRef,
+    Exec::OtherRef, Exec::And,    Exec::Or,          Exec::Not,    Exec::RandomNumber,
+    Exec::Length,   Exec::Mod,    Exec::Min,         Exec::Max,    Exec::Exp};
+
 }  // namespace
 
 void Run::decode() {
@@ -191,10 +199,13 @@ void Run::decode() {
   fuse_appends();
   mark_word_zones();
   // While the main algorithm's steps run, its zone is the current one: its cells are local.
+  // Its return has no caller to go back to: it ends the run.
   if (!modules_.empty())
-    for (Step& s : modules_[0].steps)
+    for (Step& s : modules_[0].steps) {
       for (CellRef* r : {&s.a, &s.b, &s.c})
         if (r->base() == CellBase::Main) *r = CellRef::make(CellBase::Local, r->index());
+      if (s.exec == Exec::Return) s.exec = Exec::End;
+    }
 }
 
 // Constants: numeric list, then string list, then the truth values 0 and 1 that ET, OU and
@@ -688,12 +699,6 @@ void Run::fold_indexes() {
 }
 
 void Run::fuse_stores() {
-  static constexpr Exec kIntoInteger[] = {
-      Exec::AddInt,   Exec::SubInt, Exec::MulInt,      Exec::DivInt, Exec::NegInt,
-      Exec::PlusInt,  Exec::EqInt,  Exec::NeInt,       Exec::LtInt,  Exec::LeInt,
-      Exec::GtInt,    Exec::GeInt,  Exec::CompareText, Exec::EqRef,  Exec::NeRef,
-      Exec::OtherRef, Exec::And,    Exec::Or,          Exec::Not,    Exec::RandomNumber,
-      Exec::Length,   Exec::Mod,    Exec::Min,         Exec::Max,    Exec::Exp};
   for (DecodedModule& d : modules_) {
     const std::vector<bool> landing = landings(d);
     for (std::size_t q = 0; q + 1 < d.code.size(); ++q) {
@@ -780,7 +785,26 @@ void Run::mark_word_zones() {
         }
   }
   for (DecodedModule& d : modules_)
-    for (CallInfo& ci : d.calls) ci.words_back = ci.plain && modules_[ci.callee - 1].words_only;
+    for (CallInfo& ci : d.calls) {
+      ci.words_back = ci.plain && modules_[ci.callee - 1].words_only;
+      if (!ci.words_back) continue;
+      for (std::size_t i = 0; i < ci.back.size(); ++i)
+        if (!unread_after_call(d, ci.args[i]))
+          ci.words_to.push_back({static_cast<std::uint32_t>(i), ci.back[i]});
+    }
+}
+
+// A temporary that one integer operation writes and that nothing but one call's list names:
+// what the call gives back to it is never read.
+bool Run::unread_after_call(const DecodedModule& d, const Operand& arg) const {
+  if (arg.kind != 'X' || arg.ref.base() != CellBase::Local || uses_of(d, arg.ref) != 2)
+    return false;
+  const auto named = [&arg](const Operand& o) { return o.is_object() && o.ref.v == arg.ref.v; };
+  return std::any_of(d.code.begin(), d.code.end(), [&](const Instr& in) {
+    return named(in.op3) && !named(in.op1) && !named(in.op2) && in.list.empty() &&
+           std::find(std::begin(kIntoInteger), std::end(kIntoInteger), in.exec) !=
+               std::end(kIntoInteger);
+  });
 }
 
 }  // namespace ormel

@@ -114,6 +114,13 @@ struct CallInfo {
   bool plain = false;
   // Plain, and the callee's zone holds words and nothing else when it returns.
   bool words_back = false;
+  // For words_back: the formals that go back, by index. A temporary that one integer step
+  // writes and only this call reads gets nothing back: no one would read it.
+  struct Back {
+    std::uint32_t formal = 0;
+    CellRef to;
+  };
+  std::vector<Back> words_to;
   // Arguments whose letter differs from their formal's: a character for a string formal, or a
   // string for a character formal (rare; handled off the fast path). A character variable
   // must come back holding one character, and a character formal sees one character.

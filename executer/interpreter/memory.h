@@ -425,7 +425,7 @@ class Memory {
     zone_top_ -= size;
     if (zone_top_ == zone_base_ && chunk_ > 0) [[unlikely]]
       leave_chunk();
-    unreserve(size * sizeof(Cell) + kZoneOverhead);
+    live_ -= size * sizeof(Cell) + kZoneOverhead;  // reserved by its push
   }
   // The current chunk is empty: the one before holds the top zone again.
   void leave_chunk();

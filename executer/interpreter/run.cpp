@@ -490,11 +490,7 @@ void Run::loop() {
     pc = code;
     goto* kLabels[static_cast<int>(pc->exec)];
   }
-  op_Return : {
-    if (top_ == frames_.data()) {  // no caller: the run ends here
-      pc_ = pc;
-      return;
-    }
+  op_Return : {  // never the main algorithm's (its return is an End)
     const Step* resume = top_->resume;
     const CallInfo& ci = *(resume - 1)->call;
     if (!ci.plain || trace_on_) [[unlikely]] {
@@ -511,7 +507,7 @@ void Run::loop() {
     Cell* formals = cells + kFirstZoneCell;
     if (ci.words_back) {
       // The whole zone is emptied next: the formals need not be.
-      for (Cell* f = formals; const CellRef& r : ci.back) memory_.move_out(CELL(r), *f++);
+      for (const CallInfo::Back& b : ci.words_to) memory_.move_out(CELL(b.to), formals[b.formal]);
       memory_.pop_word_zone(cells, ci.zone_size, ci.first_cell);
     } else {
       for (Cell* f = formals; const CellRef& r : ci.back) memory_.move(CELL(r), *f++);

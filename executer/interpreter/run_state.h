@@ -143,6 +143,7 @@ class Run {
   void mark_word_zones();
   void fuse_stores();
   std::size_t uses_of(const DecodedModule& own, CellRef r) const;
+  bool unread_after_call(const DecodedModule& d, const Operand& arg) const;
   void normal_end();
   void report(const RunError& e);
   void report(const ReadFailure& e);
