@@ -1,6 +1,8 @@
 // Loading: constants get their boxes, every module's quadruples become instructions with their
 // operands resolved, calls are checked once.
 #include <algorithm>
+#include <limits>
+#include <new>
 
 #include "common/arabic_name.h"
 #include "executer/compiler/type_strings.h"
@@ -206,6 +208,10 @@ void Run::decode() {
         if (r->base() == CellBase::Main) *r = CellRef::make(CellBase::Local, r->index());
       if (s.exec == Exec::Return) s.exec = Exec::End;
     }
+  for (DecodedModule& d : modules_) {
+    localize_steps(d);
+    jumps_in_bytes(d);
+  }
 }
 
 // Constants: numeric list, then string list, then the truth values 0 and 1 that ET, OU and
@@ -805,6 +811,67 @@ bool Run::unread_after_call(const DecodedModule& d, const Operand& arg) const {
            std::find(std::begin(kIntoInteger), std::end(kIntoInteger), in.exec) !=
                std::end(kIntoInteger);
   });
+}
+
+// Integer steps whose operands are all in the current zone read them without asking where
+// they are; a fused comparison among them must discard its result.
+void Run::localize_steps(DecodedModule& d) const {
+  constexpr int A = 1, B = 2, C = 4, Discarded = 8;
+  struct Local {
+    Exec from, to;
+    int operands;
+  };
+  // clang-format off
+  static constexpr Local kLocal[] = {
+      {Exec::AddInt, Exec::AddIntL, A | B | C}, {Exec::SubInt, Exec::SubIntL, A | B | C},
+      {Exec::AddIntK, Exec::AddIntKL, A | C}, {Exec::SubIntK, Exec::SubIntKL, A | C},
+      {Exec::Branch, Exec::BranchL, A}, {Exec::BranchPoll, Exec::BranchPollL, A},
+#define ORMEL_LOCAL_COMPARE(NAME)                                                          \
+      {Exec::NAME##Branch, Exec::NAME##BranchL, A | B | Discarded},                        \
+      {Exec::NAME##BranchK, Exec::NAME##BranchKL, A | Discarded},                          \
+      {Exec::NAME##BranchPoll, Exec::NAME##BranchPollL, A | B | Discarded},                \
+      {Exec::NAME##BranchKPoll, Exec::NAME##BranchKPollL, A | Discarded},
+      ORMEL_LOCAL_COMPARE(EqInt) ORMEL_LOCAL_COMPARE(NeInt) ORMEL_LOCAL_COMPARE(LtInt)
+      ORMEL_LOCAL_COMPARE(LeInt) ORMEL_LOCAL_COMPARE(GtInt) ORMEL_LOCAL_COMPARE(GeInt)
+#undef ORMEL_LOCAL_COMPARE
+  };
+  // clang-format on
+  auto local = [](CellRef r) { return r.base() == CellBase::Local; };
+  for (Step& s : d.steps) {
+    const auto* l = std::find_if(std::begin(kLocal), std::end(kLocal),
+                                 [&s](const Local& x) { return x.from == s.exec; });
+    if (l == std::end(kLocal)) continue;
+    if ((l->operands & A && !local(s.a)) || (l->operands & B && !local(s.b)) ||
+        (l->operands & C && !local(s.c)) || (l->operands & Discarded && s.c.v != kDiscardRef.v))
+      continue;
+    s.exec = l->to;
+  }
+}
+
+// The loop jumps by adding a target to its module's first step: held in bytes, it needs no
+// multiplication.
+void Run::jumps_in_bytes(DecodedModule& d) {
+  // clang-format off
+  static constexpr Exec kJumps[] = {
+      Exec::Branch, Exec::Jump, Exec::BranchPoll, Exec::BranchL, Exec::BranchPollL,
+      Exec::CompareTextBranch, Exec::CaractBranch,
+#define ORMEL_JUMPS(NAME)                                                                  \
+      Exec::NAME##Branch, Exec::NAME##BranchK, Exec::NAME##BranchPoll, Exec::NAME##BranchKPoll, \
+      Exec::NAME##BranchL, Exec::NAME##BranchKL, Exec::NAME##BranchPollL,                   \
+      Exec::NAME##BranchKPollL,
+      ORMEL_JUMPS(EqInt) ORMEL_JUMPS(NeInt) ORMEL_JUMPS(LtInt)
+      ORMEL_JUMPS(LeInt) ORMEL_JUMPS(GtInt) ORMEL_JUMPS(GeInt)
+#undef ORMEL_JUMPS
+  };
+  // clang-format on
+  if (d.steps.size() > std::numeric_limits<std::int32_t>::max() / sizeof(Step))
+    throw std::bad_alloc();
+  constexpr auto kStep = static_cast<std::int32_t>(sizeof(Step));
+  for (Step& s : d.steps)
+    if (std::find(std::begin(kJumps), std::end(kJumps), s.exec) != std::end(kJumps)) {
+      s.t1 *= kStep;
+      s.t2 *= kStep;
+    }
 }
 
 }  // namespace ormel

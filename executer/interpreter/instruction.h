@@ -41,6 +41,16 @@ namespace ormel {
   X(LeIntBranchPoll) X(GtIntBranchPoll) X(GeIntBranchPoll)                  \
   X(EqIntBranchKPoll) X(NeIntBranchKPoll) X(LtIntBranchKPoll)               \
   X(LeIntBranchKPoll) X(GtIntBranchKPoll) X(GeIntBranchKPoll)               \
+  /* the same with every operand in the current zone (a result discarded) */ \
+  X(AddIntL) X(SubIntL) X(AddIntKL) X(SubIntKL) X(BranchL) X(BranchPollL)   \
+  X(EqIntBranchL) X(NeIntBranchL) X(LtIntBranchL) X(LeIntBranchL)           \
+  X(GtIntBranchL) X(GeIntBranchL)                                           \
+  X(EqIntBranchKL) X(NeIntBranchKL) X(LtIntBranchKL) X(LeIntBranchKL)       \
+  X(GtIntBranchKL) X(GeIntBranchKL)                                         \
+  X(EqIntBranchPollL) X(NeIntBranchPollL) X(LtIntBranchPollL)               \
+  X(LeIntBranchPollL) X(GtIntBranchPollL) X(GeIntBranchPollL)               \
+  X(EqIntBranchKPollL) X(NeIntBranchKPollL) X(LtIntBranchKPollL)            \
+  X(LeIntBranchKPollL) X(GtIntBranchKPollL) X(GeIntBranchKPollL)            \
   /* texts, references, logic */                                            \
   X(CompareText) X(EqRef) X(NeRef) X(OtherRef) X(SignText) X(SignRef)       \
   X(Concat) X(And) X(Or) X(Not)                                             \
@@ -137,7 +147,7 @@ struct Step {
   Exec exec = Exec::End;
   std::int32_t line = 0;
   CellRef a, b, c;
-  std::int32_t t1 = 0, t2 = 0;  // jump targets as step indexes; comparison kind
+  std::int32_t t1 = 0, t2 = 0;  // jump targets as byte offsets from the first step; comparison kind
   std::int32_t k = 0;           // the constant operand of the ...K steps
   const Instr* instr = nullptr;
   const CallInfo* call = nullptr;  // Appel

@@ -230,15 +230,18 @@ void Run::loop() {
     ++pc;                                      \
     goto* kLabels[static_cast<int>(pc->exec)]; \
   } while (0)
-#define JUMP(target)                           \
-  do {                                         \
-    pc = code + (target);                      \
-    goto* kLabels[static_cast<int>(pc->exec)]; \
+#define JUMP(target)                                                                    \
+  do {                                                                                  \
+    pc = reinterpret_cast<const Step*>(reinterpret_cast<const char*>(code) + (target)); \
+    goto* kLabels[static_cast<int>(pc->exec)];                                          \
   } while (0)
   // The current zone's cells, read without going through bases_ (most operands are local).
   Cell* local = bases_[static_cast<int>(CellBase::Local)];
 #define CELL(r) (__builtin_expect((r).v <= CellRef::kIndexMask, 1) ? local[(r).v] : cell(r))
 #define INT(r) int_of(CELL(r), pc->line)
+  // Operands of the ...L steps: in the current zone, known at load.
+#define LCELL(r) local[(r).v]
+#define LINT(r) int_of(LCELL(r), pc->line)
 #define TEXT(r) text_of(CELL(r), pc->line)
 
   try {
@@ -316,6 +319,11 @@ void Run::loop() {
   op_BranchPoll:
     POLL();
     goto op_Branch;
+  op_BranchL:
+    JUMP(LINT(pc->a) == 1 ? pc->t1 : pc->t2);
+  op_BranchPollL:
+    POLL();
+    goto op_BranchL;
   op_Jump:
     POLL();
     JUMP(pc->t1);
@@ -341,6 +349,18 @@ void Run::loop() {
   op_SubIntK:
     memory_.store_word(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} - pc->k));
     NEXT();
+  op_AddIntL:
+    memory_.store_word(LCELL(pc->c), wrap(std::int64_t{LINT(pc->a)} + LINT(pc->b)));
+    NEXT();
+  op_SubIntL:
+    memory_.store_word(LCELL(pc->c), wrap(std::int64_t{LINT(pc->a)} - LINT(pc->b)));
+    NEXT();
+  op_AddIntKL:
+    memory_.store_word(LCELL(pc->c), wrap(std::int64_t{LINT(pc->a)} + pc->k));
+    NEXT();
+  op_SubIntKL:
+    memory_.store_word(LCELL(pc->c), wrap(std::int64_t{LINT(pc->a)} - pc->k));
+    NEXT();
   op_MulIntK:
     memory_.store_word(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} * pc->k));
     NEXT();
@@ -358,23 +378,29 @@ void Run::loop() {
     NEXT();
 
     // A result that only the branch reads is not stored at all.
-#define COMPARE_INT(NAME, OP)                                            \
-  op_##NAME : memory_.store_word(CELL(pc->c), INT(pc->a) OP INT(pc->b)); \
-  NEXT();                                                                \
-  op_##NAME##Branch : {                                                  \
-    const bool r = INT(pc->a) OP INT(pc->b);                             \
-    if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);    \
-    JUMP(r ? pc->t1 : pc->t2);                                           \
-  }                                                                      \
-  op_##NAME##BranchK : {                                                 \
-    const bool r = INT(pc->a) OP pc->k;                                  \
-    if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);    \
-    JUMP(r ? pc->t1 : pc->t2);                                           \
-  }                                                                      \
-  op_##NAME##BranchPoll : POLL();                                        \
-  goto op_##NAME##Branch;                                                \
-  op_##NAME##BranchKPoll : POLL();                                       \
-  goto op_##NAME##BranchK;
+#define COMPARE_INT(NAME, OP)                                              \
+  op_##NAME : memory_.store_word(CELL(pc->c), INT(pc->a) OP INT(pc->b));   \
+  NEXT();                                                                  \
+  op_##NAME##Branch : {                                                    \
+    const bool r = INT(pc->a) OP INT(pc->b);                               \
+    if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);      \
+    JUMP(r ? pc->t1 : pc->t2);                                             \
+  }                                                                        \
+  op_##NAME##BranchK : {                                                   \
+    const bool r = INT(pc->a) OP pc->k;                                    \
+    if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);      \
+    JUMP(r ? pc->t1 : pc->t2);                                             \
+  }                                                                        \
+  op_##NAME##BranchPoll : POLL();                                          \
+  goto op_##NAME##Branch;                                                  \
+  op_##NAME##BranchKPoll : POLL();                                         \
+  goto op_##NAME##BranchK;                                                 \
+  op_##NAME##BranchL : JUMP(LINT(pc->a) OP LINT(pc->b) ? pc->t1 : pc->t2); \
+  op_##NAME##BranchKL : JUMP(LINT(pc->a) OP pc->k ? pc->t1 : pc->t2);      \
+  op_##NAME##BranchPollL : POLL();                                         \
+  goto op_##NAME##BranchL;                                                 \
+  op_##NAME##BranchKPollL : POLL();                                        \
+  goto op_##NAME##BranchKL;
     COMPARE_INT(EqInt, ==)
     COMPARE_INT(NeInt, !=)
     COMPARE_INT(LtInt, <)

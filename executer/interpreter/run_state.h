@@ -136,6 +136,8 @@ class Run {
   CallInfo check_call(const Instr& in, std::int32_t arg_count) const;
   void link_calls();
   void make_steps(DecodedModule& module) const;
+  void localize_steps(DecodedModule& d) const;
+  static void jumps_in_bytes(DecodedModule& d);
   void fuse_appends();
   void fold_indexes();
   bool int_constant(CellRef r, std::int32_t& v) const;
