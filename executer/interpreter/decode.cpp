@@ -797,7 +797,14 @@ void Run::mark_word_zones() {
       for (std::size_t i = 0; i < ci.back.size(); ++i)
         if (!unread_after_call(d, ci.args[i]))
           ci.words_to.push_back({static_cast<std::uint32_t>(i), ci.back[i]});
+      auto local = [](CellRef r) { return r.base() == CellBase::Local; };
+      ci.local_words = !options_.simulate && std::all_of(ci.pass.begin(), ci.pass.end(), local) &&
+                       std::all_of(ci.words_to.begin(), ci.words_to.end(),
+                                   [&local](const CallInfo::Back& b) { return local(b.to); });
     }
+  for (DecodedModule& d : modules_)
+    for (Step& s : d.steps)
+      if (s.exec == Exec::Call && s.call->local_words) s.exec = Exec::CallWords;
 }
 
 // A temporary that one integer operation writes and that nothing but one call's list names:
@@ -826,6 +833,7 @@ void Run::localize_steps(DecodedModule& d) const {
       {Exec::AddInt, Exec::AddIntL, A | B | C}, {Exec::SubInt, Exec::SubIntL, A | B | C},
       {Exec::AddIntK, Exec::AddIntKL, A | C}, {Exec::SubIntK, Exec::SubIntKL, A | C},
       {Exec::Branch, Exec::BranchL, A}, {Exec::BranchPoll, Exec::BranchPollL, A},
+      {Exec::ElementOneInt, Exec::ElementOneIntL, A | B | C},
 #define ORMEL_LOCAL_COMPARE(NAME)                                                          \
       {Exec::NAME##Branch, Exec::NAME##BranchL, A | B | Discarded},                        \
       {Exec::NAME##BranchK, Exec::NAME##BranchKL, A | Discarded},                          \
@@ -846,6 +854,12 @@ void Run::localize_steps(DecodedModule& d) const {
       continue;
     s.exec = l->to;
   }
+  // AFF_ELEMENT of an integer or a boolean checks the trace: only where it never runs.
+  if (options_.simulate) return;
+  for (Step& s : d.steps)
+    if (s.exec == Exec::AffElementOne && (s.t1 == 'E' || s.t1 == 'B') && local(s.a) && local(s.b) &&
+        local(s.c))
+      s.exec = Exec::AffElementOneIntL;
 }
 
 // The loop jumps by adding a target to its module's first step: held in bytes, it needs no

@@ -64,8 +64,11 @@ namespace ormel {
   X(ElementOne) X(AffElementOne)                                            \
   /* ELEMENT of integers stored into the variable of the next store */      \
   X(ElementOneInt)                                                          \
+  /* the same, operands in the current zone; AFF_ELEMENT of integers, untraced */ \
+  X(ElementOneIntL) X(AffElementOneIntL)                                    \
   /* input/output, calls, functions */                                      \
-  X(Write) X(Read) X(Call) X(Return) X(RandomNumber) X(RandomString)        \
+  X(Write) X(Read) X(Call) X(CallWords) X(Return) X(RandomNumber)           \
+  X(RandomString)                                                           \
   X(Length) X(Mod) X(Min) X(Max) X(Exp) X(Caract)                           \
   X(DeclareArray) X(DeclareStructure) X(Machine) X(Unknown)
 // clang-format on
@@ -131,6 +134,9 @@ struct CallInfo {
     CellRef to;
   };
   std::vector<Back> words_to;
+  // words_back in a run that is never traced, every argument in the caller's zone: the
+  // CallWords step and its return.
+  bool local_words = false;
   // Arguments whose letter differs from their formal's: a character for a string formal, or a
   // string for a character formal (rare; handled off the fast path). A character variable
   // must come back holding one character, and a character formal sees one character.

@@ -458,7 +458,34 @@ class Memory {
       return;
     }
     auto* pairs = reinterpret_cast<Pair*>(cells);
-    for (std::size_t k = n / 2; k > 0; --k) *pairs++ = Pair{};
+    std::size_t k = n / 2;
+    for (; k > 8; --k) *pairs++ = Pair{};
+    // Most zones are small: one jump into a row of stores rather than a loop.
+    switch (k) {
+      case 8:
+        pairs[7] = Pair{};
+        [[fallthrough]];
+      case 7:
+        pairs[6] = Pair{};
+        [[fallthrough]];
+      case 6:
+        pairs[5] = Pair{};
+        [[fallthrough]];
+      case 5:
+        pairs[4] = Pair{};
+        [[fallthrough]];
+      case 4:
+        pairs[3] = Pair{};
+        [[fallthrough]];
+      case 3:
+        pairs[2] = Pair{};
+        [[fallthrough]];
+      case 2:
+        pairs[1] = Pair{};
+        [[fallthrough]];
+      default:
+        pairs[0] = Pair{};
+    }
     *reinterpret_cast<Pair*>(cells + n - 2) = Pair{};
   }
 

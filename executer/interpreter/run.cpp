@@ -2,9 +2,12 @@
 #include "executer/interpreter/run.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "common/outcome_file.h"
@@ -41,6 +44,23 @@ constexpr std::int64_t kPollNs = 40'000'000;
 
 inline std::int32_t wrap(std::int64_t v) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+}
+
+// The array of one dimension that the cell holds, when the algorithm has not released it. Its
+// kind and flags are read as one half-word: an array carries no flag but the release.
+static_assert(offsetof(Obj, flags) == offsetof(Obj, kind) + 1);
+[[gnu::always_inline]] inline ArrayObj* vector_in(const Cell& c) {
+  const Obj* o = c.get();
+  if (!o) return nullptr;
+  std::uint16_t kind_and_flags;
+  std::memcpy(&kind_and_flags, &o->kind, sizeof kind_and_flags);
+  constexpr auto kAlone =
+      std::endian::native == std::endian::little
+          ? static_cast<std::uint16_t>(ObjKind::Array)
+          : static_cast<std::uint16_t>(static_cast<unsigned>(ObjKind::Array) << 8);
+  if (kind_and_flags != kAlone) return nullptr;
+  auto* a = static_cast<ArrayObj*>(const_cast<Obj*>(o));
+  return a->dims == 1 ? a : nullptr;
 }
 
 // Texts compared on their first 255 bytes, as unsigned bytes, a proper prefix being smaller.
@@ -498,7 +518,7 @@ void Run::loop() {
     read_statement(*this, *pc->instr);
     NEXT();
   op_Call : {
-    // A call of words only, untraced, runs here; the others through call().
+    // A plain call, untraced, runs here; the others through call().
     const CallInfo& ci = *pc->call;
     if (!ci.plain || trace_on_) [[unlikely]] {
       pc_ = pc;
@@ -516,9 +536,34 @@ void Run::loop() {
     pc = code;
     goto* kLabels[static_cast<int>(pc->exec)];
   }
+  op_CallWords : {
+    // A call of a words-only module, its arguments in this zone, in a run never traced.
+    const CallInfo& ci = *pc->call;
+    POLL();
+    Cell* z = push_frame(ci, pc + 1);
+    for (Cell* f = z + kFirstZoneCell; const CellRef& r : ci.pass)
+      memory_.fill_from(*f++, LCELL(r));
+    bases_[static_cast<int>(CellBase::Local)] = z;
+    local = z;
+    code = ci.steps;
+    pc = code;
+    goto* kLabels[static_cast<int>(pc->exec)];
+  }
   op_Return : {  // never the main algorithm's (its return is an End)
     const Step* resume = top_->resume;
     const CallInfo& ci = *(resume - 1)->call;
+    if (ci.local_words) [[likely]] {
+      Cell* cells = top_->cells;
+      --top_;
+      local = top_->cells;
+      bases_[static_cast<int>(CellBase::Local)] = local;
+      for (const CallInfo::Back& b : ci.words_to)
+        memory_.move_out(LCELL(b.to), cells[kFirstZoneCell + b.formal]);
+      memory_.pop_word_zone(cells, ci.zone_size, ci.first_cell);
+      pc = resume;
+      code = top_->code;
+      goto* kLabels[static_cast<int>(pc->exec)];
+    }
     if (!ci.plain || trace_on_) [[unlikely]] {
       pc_ = pc;
       pc = ret(*pc);
@@ -637,6 +682,27 @@ void Run::loop() {
     if (!e) raise(errors::kNoValue, pc->line);
     if (e->kind != ObjKind::Int) raise(errors::kTypeMismatch, pc->t2);
     memory_.store_word(CELL(pc->c), static_cast<const IntBox*>(e)->value);
+    NEXT();
+  }
+  op_ElementOneIntL : {
+    const ArrayObj* a = vector_in(LCELL(pc->a));
+    if (!a) [[unlikely]]
+      goto op_ElementOneInt;
+    const std::int32_t i = wrap(std::int64_t{LINT(pc->b)} + pc->k);
+    if (i < 1 || i > a->bounds[0]) raise(errors::kArrayIndex, pc->line);
+    const Obj* e = a->elements[i - 1].get();
+    if (!e) raise(errors::kNoValue, pc->line);
+    if (e->kind != ObjKind::Int) raise(errors::kTypeMismatch, pc->t2);
+    memory_.store_word(LCELL(pc->c), static_cast<const IntBox*>(e)->value);
+    NEXT();
+  }
+  op_AffElementOneIntL : {  // never traced
+    ArrayObj* a = vector_in(LCELL(pc->a));
+    if (!a) [[unlikely]]
+      goto op_Machine;
+    const std::int32_t i = wrap(std::int64_t{LINT(pc->b)} + pc->k);
+    if (i < 1 || i > a->bounds[0]) raise(errors::kArrayIndex, pc->line);
+    memory_.store_int(a->elements[i - 1], LINT(pc->c));
     NEXT();
   }
   op_AffElementOne : {
