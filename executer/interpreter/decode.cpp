@@ -603,9 +603,21 @@ void Run::make_steps(DecodedModule& d) const {
       {Exec::LeIntBranchK, Exec::LeIntBranchKPoll},
       {Exec::GtIntBranchK, Exec::GtIntBranchKPoll},
       {Exec::GeIntBranchK, Exec::GeIntBranchKPoll}};
+  // A jump to a jump goes to where the last one goes (the end of an "else" inside a loop);
+  // a loop of jumps alone keeps its own.
+  for (Step& s : d.steps)
+    for (std::size_t hops = 0; s.exec == Exec::Jump && hops < d.steps.size(); ++hops) {
+      const Step& target = d.steps[static_cast<std::size_t>(s.t1)];
+      if (target.exec != Exec::Jump || target.t1 == s.t1) break;
+      s.t1 = target.t1;
+    }
   for (Step& s : d.steps) {
     if (s.exec != Exec::Jump) continue;
     const Step& target = d.steps[static_cast<std::size_t>(s.t1)];
+    if (target.exec == Exec::Return) {  // the return itself, as it polls for nothing
+      s = target;
+      continue;
+    }
     const auto* polling = std::find_if(std::begin(kPolling), std::end(kPolling),
                                        [&target](const auto& p) { return p.first == target.exec; });
     if (polling == std::end(kPolling)) continue;
@@ -854,12 +866,20 @@ void Run::localize_steps(DecodedModule& d) const {
       continue;
     s.exec = l->to;
   }
-  // AFF_ELEMENT of an integer or a boolean checks the trace: only where it never runs.
+  // Stores that check the trace: only where it never runs.
   if (options_.simulate) return;
-  for (Step& s : d.steps)
+  for (Step& s : d.steps) {
+    std::int32_t k = 0;
     if (s.exec == Exec::AffElementOne && (s.t1 == 'E' || s.t1 == 'B') && local(s.a) && local(s.b) &&
         local(s.c))
       s.exec = Exec::AffElementOneIntL;
+    else if (s.exec == Exec::AffInt && local(s.a) && local(s.c))
+      s.exec = Exec::AffIntL;
+    else if (s.exec == Exec::AffIntConst && local(s.a) && int_constant(s.c, k)) {
+      s.exec = Exec::AffIntKL;
+      s.k = k;
+    }
+  }
 }
 
 // The loop jumps by adding a target to its module's first step: held in bytes, it needs no

@@ -43,6 +43,8 @@ namespace ormel {
   X(LeIntBranchKPoll) X(GtIntBranchKPoll) X(GeIntBranchKPoll)               \
   /* the same with every operand in the current zone (a result discarded) */ \
   X(AddIntL) X(SubIntL) X(AddIntKL) X(SubIntKL) X(BranchL) X(BranchPollL)   \
+  /* stores into the current zone in a run never traced (k: an integer constant) */ \
+  X(AffIntL) X(AffIntKL)                                                    \
   X(EqIntBranchL) X(NeIntBranchL) X(LtIntBranchL) X(LeIntBranchL)           \
   X(GtIntBranchL) X(GeIntBranchL)                                           \
   X(EqIntBranchKL) X(NeIntBranchKL) X(LtIntBranchKL) X(LeIntBranchKL)       \

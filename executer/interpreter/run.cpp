@@ -300,6 +300,12 @@ void Run::loop() {
   op_Shown:
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
+  op_AffIntL:
+    memory_.store_word(LCELL(pc->a), LINT(pc->c));
+    NEXT();
+  op_AffIntKL:
+    memory_.store_word(LCELL(pc->a), pc->k);
+    NEXT();
   op_AffText : {
     const std::string_view t = TEXT(pc->c);
     Cell& dst = CELL(pc->a);

@@ -33,6 +33,11 @@ constexpr char kEndlessLoop[] =
 constexpr char kEndlessComparedLoop[] =
     "SOIT\n  X UN ENTIER;\nDEBUT\n  X := 0;\n  ECRIRE('debut');\n"
     "  TQ X >= 0 :\n    X := MOD(X + 1, 1000)\n  FTQ\nFIN\n";
+// The "else" ends the loop's body: its jump goes straight back to the test, and still polls.
+constexpr char kEndlessBranchingLoop[] =
+    "SOIT\n  X UN ENTIER;\nDEBUT\n  X := 0;\n  ECRIRE('debut');\n"
+    "  TQ X >= 0 :\n    SI X < 500 :\n      X := X + 1\n    SINON\n      X := 0\n    FSI\n"
+    "  FTQ\nFIN\n";
 constexpr char kEndlessWrites[] =
     "SOIT\n  I UN ENTIER;\nDEBUT\n  I := 0;\n  TQ VRAI :\n    ECRIRE(I)\n  FTQ\nFIN\n";
 constexpr char kReadAfterWrite[] =
@@ -63,6 +68,9 @@ const Case kCases[] = {
     {"SigintInALoop", kEndlessLoop, "V", Input::Null, Output::File, SIGINT, Send::AfterCompile, 0,
      0, nullptr, "debut \r\nErreur à l'éxécution : **** Exécution interrompue !!! ( Ligne "},
     {"SigintInAComparedLoop", kEndlessComparedLoop, "F", Input::Null, Output::File, SIGINT,
+     Send::AfterCompile, 0, 0, nullptr,
+     "debut \r\nErreur à l'éxécution : **** Exécution interrompue !!! ( Ligne "},
+    {"SigintInABranchingLoop", kEndlessBranchingLoop, "F", Input::Null, Output::File, SIGINT,
      Send::AfterCompile, 0, 0, nullptr,
      "debut \r\nErreur à l'éxécution : **** Exécution interrompue !!! ( Ligne "},
     {"SigtermWhileWaitingForData", kReadAfterWrite, "F", Input::SilentPipe, Output::File, SIGTERM,
