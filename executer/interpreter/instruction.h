@@ -43,8 +43,6 @@ namespace ormel {
   X(LeIntBranchKPoll) X(GtIntBranchKPoll) X(GeIntBranchKPoll)               \
   /* the same with every operand in the current zone (a result discarded) */ \
   X(AddIntL) X(SubIntL) X(AddIntKL) X(SubIntKL) X(BranchL) X(BranchPollL)   \
-  /* stores into the current zone in a run never traced (k: an integer constant) */ \
-  X(AffIntL) X(AffIntKL)                                                    \
   X(EqIntBranchL) X(NeIntBranchL) X(LtIntBranchL) X(LeIntBranchL)           \
   X(GtIntBranchL) X(GeIntBranchL)                                           \
   X(EqIntBranchKL) X(NeIntBranchKL) X(LtIntBranchKL) X(LeIntBranchKL)       \
@@ -53,6 +51,8 @@ namespace ormel {
   X(LeIntBranchPollL) X(GtIntBranchPollL) X(GeIntBranchPollL)               \
   X(EqIntBranchKPollL) X(NeIntBranchKPollL) X(LtIntBranchKPollL)            \
   X(LeIntBranchKPollL) X(GtIntBranchKPollL) X(GeIntBranchKPollL)            \
+  /* stores into the current zone in a run never traced (k: an integer constant) */ \
+  X(AffIntL) X(AffIntKL)                                                    \
   /* texts, references, logic */                                            \
   X(CompareText) X(EqRef) X(NeRef) X(OtherRef) X(SignText) X(SignRef)       \
   X(Concat) X(And) X(Or) X(Not)                                             \
