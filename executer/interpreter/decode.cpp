@@ -502,14 +502,14 @@ void Run::make_steps(DecodedModule& d) const {
     Step& s = d.steps[i];
     const Step& next = d.steps[i + 1];
     if (next.exec != Exec::Branch || next.a.v != s.c.v) continue;
-    static constexpr std::pair<Exec, Exec> kFused[] = {
-        {Exec::EqInt, Exec::EqIntBranch},
-        {Exec::NeInt, Exec::NeIntBranch},
-        {Exec::LtInt, Exec::LtIntBranch},
-        {Exec::LeInt, Exec::LeIntBranch},
-        {Exec::GtInt, Exec::GtIntBranch},
-        {Exec::GeInt, Exec::GeIntBranch},
-        {Exec::CompareText, Exec::CompareTextBranch}};
+    static constexpr std::pair<Exec, Exec> kFused[] = {{Exec::EqInt, Exec::EqIntBranch},
+                                                       {Exec::NeInt, Exec::NeIntBranch},
+                                                       {Exec::LtInt, Exec::LtIntBranch},
+                                                       {Exec::LeInt, Exec::LeIntBranch},
+                                                       {Exec::GtInt, Exec::GtIntBranch},
+                                                       {Exec::GeInt, Exec::GeIntBranch},
+                                                       {Exec::CompareText, Exec::CompareTextBranch},
+                                                       {Exec::Not, Exec::NotBranch}};
     for (const auto& [plain_exec, fused] : kFused)
       if (s.exec == plain_exec) {
         if (s.exec == Exec::CompareText) s.k = s.t1;  // the operator's mask
@@ -589,20 +589,20 @@ void Run::make_steps(DecodedModule& d) const {
   }
   // A jump to a branch, or to a comparison and its branch, is a copy of that step, which polls
   // for a stop as the jump did: one step less each time round a loop.
-  static constexpr std::pair<Exec, Exec> kPolling[] = {
-      {Exec::Branch, Exec::BranchPoll},
-      {Exec::EqIntBranch, Exec::EqIntBranchPoll},
-      {Exec::NeIntBranch, Exec::NeIntBranchPoll},
-      {Exec::LtIntBranch, Exec::LtIntBranchPoll},
-      {Exec::LeIntBranch, Exec::LeIntBranchPoll},
-      {Exec::GtIntBranch, Exec::GtIntBranchPoll},
-      {Exec::GeIntBranch, Exec::GeIntBranchPoll},
-      {Exec::EqIntBranchK, Exec::EqIntBranchKPoll},
-      {Exec::NeIntBranchK, Exec::NeIntBranchKPoll},
-      {Exec::LtIntBranchK, Exec::LtIntBranchKPoll},
-      {Exec::LeIntBranchK, Exec::LeIntBranchKPoll},
-      {Exec::GtIntBranchK, Exec::GtIntBranchKPoll},
-      {Exec::GeIntBranchK, Exec::GeIntBranchKPoll}};
+  static constexpr std::pair<Exec, Exec> kPolling[] = {{Exec::Branch, Exec::BranchPoll},
+                                                       {Exec::EqIntBranch, Exec::EqIntBranchPoll},
+                                                       {Exec::NeIntBranch, Exec::NeIntBranchPoll},
+                                                       {Exec::LtIntBranch, Exec::LtIntBranchPoll},
+                                                       {Exec::LeIntBranch, Exec::LeIntBranchPoll},
+                                                       {Exec::GtIntBranch, Exec::GtIntBranchPoll},
+                                                       {Exec::GeIntBranch, Exec::GeIntBranchPoll},
+                                                       {Exec::EqIntBranchK, Exec::EqIntBranchKPoll},
+                                                       {Exec::NeIntBranchK, Exec::NeIntBranchKPoll},
+                                                       {Exec::LtIntBranchK, Exec::LtIntBranchKPoll},
+                                                       {Exec::LeIntBranchK, Exec::LeIntBranchKPoll},
+                                                       {Exec::GtIntBranchK, Exec::GtIntBranchKPoll},
+                                                       {Exec::GeIntBranchK, Exec::GeIntBranchKPoll},
+                                                       {Exec::NotBranch, Exec::NotBranchPoll}};
   // A jump to a jump goes to where the last one goes (the end of an "else" inside a loop);
   // a loop of jumps alone keeps its own.
   for (Step& s : d.steps)
@@ -781,6 +781,7 @@ void Run::mark_word_zones() {
       Exec::EqIntBranchKPoll, Exec::NeIntBranchKPoll, Exec::LtIntBranchKPoll,
       Exec::LeIntBranchKPoll, Exec::GtIntBranchKPoll, Exec::GeIntBranchKPoll,
       Exec::CompareText, Exec::CompareTextBranch, Exec::CaractBranch,
+      Exec::NotBranch, Exec::NotBranchPoll,
       Exec::EqRef, Exec::NeRef, Exec::OtherRef, Exec::And, Exec::Or, Exec::Not,
       Exec::Return, Exec::Length, Exec::Mod, Exec::Min, Exec::Max, Exec::Exp,
       Exec::RandomNumber};
@@ -846,6 +847,8 @@ void Run::localize_steps(DecodedModule& d) const {
       {Exec::AddIntK, Exec::AddIntKL, A | C}, {Exec::SubIntK, Exec::SubIntKL, A | C},
       {Exec::Branch, Exec::BranchL, A}, {Exec::BranchPoll, Exec::BranchPollL, A},
       {Exec::ElementOneInt, Exec::ElementOneIntL, A | B | C},
+      {Exec::MulInt, Exec::MulIntL, A | B | C}, {Exec::MulIntK, Exec::MulIntKL, A | C},
+      {Exec::ModK, Exec::ModKL, A | C},
 #define ORMEL_LOCAL_COMPARE(NAME)                                                          \
       {Exec::NAME##Branch, Exec::NAME##BranchL, A | B | Discarded},                        \
       {Exec::NAME##BranchK, Exec::NAME##BranchKL, A | Discarded},                          \
@@ -888,7 +891,7 @@ void Run::jumps_in_bytes(DecodedModule& d) {
   // clang-format off
   static constexpr Exec kJumps[] = {
       Exec::Branch, Exec::Jump, Exec::BranchPoll, Exec::BranchL, Exec::BranchPollL,
-      Exec::CompareTextBranch, Exec::CaractBranch,
+      Exec::CompareTextBranch, Exec::CaractBranch, Exec::NotBranch, Exec::NotBranchPoll,
 #define ORMEL_JUMPS(NAME)                                                                  \
       Exec::NAME##Branch, Exec::NAME##BranchK, Exec::NAME##BranchPoll, Exec::NAME##BranchKPoll, \
       Exec::NAME##BranchL, Exec::NAME##BranchKL, Exec::NAME##BranchPollL,                   \

@@ -43,6 +43,7 @@ namespace ormel {
   X(LeIntBranchKPoll) X(GtIntBranchKPoll) X(GeIntBranchKPoll)               \
   /* the same with every operand in the current zone (a result discarded) */ \
   X(AddIntL) X(SubIntL) X(AddIntKL) X(SubIntKL) X(BranchL) X(BranchPollL)   \
+  X(MulIntL) X(MulIntKL) X(ModKL)                                           \
   X(EqIntBranchL) X(NeIntBranchL) X(LtIntBranchL) X(LeIntBranchL)           \
   X(GtIntBranchL) X(GeIntBranchL)                                           \
   X(EqIntBranchKL) X(NeIntBranchKL) X(LtIntBranchKL) X(LeIntBranchKL)       \
@@ -60,6 +61,8 @@ namespace ormel {
   X(CompareTextBranch)                                                      \
   /* CARACT compared by the next step, the character read where it is */    \
   X(CaractBranch)                                                           \
+  /* NON fused with the "B" on its result, and the copy of it a jump polls with */ \
+  X(NotBranch) X(NotBranchPoll)                                             \
   /* a concatenation stored back into its first operand: append in place */ \
   X(AppendText)                                                             \
   /* ELEMENT and AFF_ELEMENT of one index (else the machine's handler) */   \

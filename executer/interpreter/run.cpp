@@ -387,6 +387,15 @@ void Run::loop() {
   op_SubIntKL:
     memory_.store_word(LCELL(pc->c), wrap(std::int64_t{LINT(pc->a)} - pc->k));
     NEXT();
+  op_MulIntL:
+    memory_.store_word(LCELL(pc->c), wrap(std::int64_t{LINT(pc->a)} * LINT(pc->b)));
+    NEXT();
+  op_MulIntKL:
+    memory_.store_word(LCELL(pc->c), wrap(std::int64_t{LINT(pc->a)} * pc->k));
+    NEXT();
+  op_ModKL:  // k is neither 0 nor -1
+    memory_.store_word(LCELL(pc->c), LINT(pc->a) % pc->k);
+    NEXT();
   op_MulIntK:
     memory_.store_word(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} * pc->k));
     NEXT();
@@ -514,6 +523,14 @@ void Run::loop() {
   op_Not:
     memory_.store_word(CELL(pc->c), INT(pc->a) == 0);
     NEXT();
+  op_NotBranch : {
+    const bool r = INT(pc->a) == 0;
+    if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);
+    JUMP(r ? pc->t1 : pc->t2);
+  }
+  op_NotBranchPoll:
+    POLL();
+    goto op_NotBranch;
 
   op_Write:
     pc_ = pc;

@@ -38,6 +38,10 @@ constexpr char kEndlessBranchingLoop[] =
     "SOIT\n  X UN ENTIER;\nDEBUT\n  X := 0;\n  ECRIRE('debut');\n"
     "  TQ X >= 0 :\n    SI X < 500 :\n      X := X + 1\n    SINON\n      X := 0\n    FSI\n"
     "  FTQ\nFIN\n";
+// NON fused with the loop's test, copied by the jump back.
+constexpr char kEndlessNegatedLoop[] =
+    "SOIT\n  X UN ENTIER;\n  FINI UN BOOLEEN;\nDEBUT\n  X := 0;\n  FINI := FAUX;\n"
+    "  ECRIRE('debut');\n  TQ NON FINI :\n    X := MOD(X + 1, 1000)\n  FTQ\nFIN\n";
 constexpr char kEndlessWrites[] =
     "SOIT\n  I UN ENTIER;\nDEBUT\n  I := 0;\n  TQ VRAI :\n    ECRIRE(I)\n  FTQ\nFIN\n";
 constexpr char kReadAfterWrite[] =
@@ -71,6 +75,9 @@ const Case kCases[] = {
      Send::AfterCompile, 0, 0, nullptr,
      "debut \r\nErreur à l'éxécution : **** Exécution interrompue !!! ( Ligne "},
     {"SigintInABranchingLoop", kEndlessBranchingLoop, "F", Input::Null, Output::File, SIGINT,
+     Send::AfterCompile, 0, 0, nullptr,
+     "debut \r\nErreur à l'éxécution : **** Exécution interrompue !!! ( Ligne "},
+    {"SigintInANegatedLoop", kEndlessNegatedLoop, "F", Input::Null, Output::File, SIGINT,
      Send::AfterCompile, 0, 0, nullptr,
      "debut \r\nErreur à l'éxécution : **** Exécution interrompue !!! ( Ligne "},
     {"SigtermWhileWaitingForData", kReadAfterWrite, "F", Input::SilentPipe, Output::File, SIGTERM,
