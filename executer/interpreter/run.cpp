@@ -740,6 +740,14 @@ void Run::loop() {
       memory_.store_int(a.elements[i - 1], INT(pc->c));
       NEXT();
     }
+    // A string or a character from a text: what the general assignment does first.
+    if (const TextBox* t = CELL(pc->c).text_box(); t && (pc->t1 == 'S' || pc->t1 == 'C')) {
+      if (pc->t1 == 'S')
+        memory_.store_text(a.elements[i - 1], t->text);
+      else
+        memory_.store_char(a.elements[i - 1], Memory::first_char(t->text));
+      NEXT();
+    }
     static constexpr char kLetters[] = "EBCS";
     const char* letter = std::char_traits<char>::find(kLetters, 4, static_cast<char>(pc->t1));
     memory_.assign(a.elements[i - 1], std::string_view(letter, 1), CELL(pc->c), pc->line);
