@@ -162,9 +162,10 @@ struct Step {
   std::int32_t k = 0;           // the constant operand of the ...K steps
   const Instr* instr = nullptr;
   const CallInfo* call = nullptr;  // Appel
+  const void* handler = nullptr;   // where the loop runs exec, set when the run starts
 };
 
-static_assert(sizeof(Step) <= 48, "a step stays within 48 bytes");
+static_assert(sizeof(Step) <= 56, "a step stays within 56 bytes");
 
 struct DecodedModule {
   int number = 1;

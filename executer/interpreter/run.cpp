@@ -243,17 +243,20 @@ void Run::loop() {
       ORMEL_EXEC_LIST(ORMEL_EXEC_LABEL)
 #undef ORMEL_EXEC_LABEL
   };
+  // Each step jumps straight to the next one's code.
+  for (DecodedModule& d : modules_)
+    for (Step& s : d.steps) s.handler = kLabels[static_cast<int>(s.exec)];
   const Step* code = modules_[0].steps.data();
   const Step* pc = code;
-#define NEXT()                                 \
-  do {                                         \
-    ++pc;                                      \
-    goto* kLabels[static_cast<int>(pc->exec)]; \
+#define NEXT()          \
+  do {                  \
+    ++pc;               \
+    goto * pc->handler; \
   } while (0)
 #define JUMP(target)                                                                    \
   do {                                                                                  \
     pc = reinterpret_cast<const Step*>(reinterpret_cast<const char*>(code) + (target)); \
-    goto* kLabels[static_cast<int>(pc->exec)];                                          \
+    goto * pc->handler;                                                                 \
   } while (0)
   // The current zone's cells, read without going through bases_ (most operands are local).
   Cell* local = bases_[static_cast<int>(CellBase::Local)];
@@ -265,7 +268,7 @@ void Run::loop() {
 #define TEXT(r) text_of(CELL(r), pc->line)
 
   try {
-    goto* kLabels[static_cast<int>(pc->exec)];
+    goto * pc->handler;
 
   op_End:
     pc_ = pc;
@@ -548,7 +551,7 @@ void Run::loop() {
       pc = call(*pc);
       code = top_->code;
       local = top_->cells;
-      goto* kLabels[static_cast<int>(pc->exec)];
+      goto * pc->handler;
     }
     POLL();
     Cell* z = push_frame(ci, pc + 1);
@@ -557,7 +560,7 @@ void Run::loop() {
     local = z;
     code = ci.steps;
     pc = code;
-    goto* kLabels[static_cast<int>(pc->exec)];
+    goto * pc->handler;
   }
   op_CallWords : {
     // A call of a words-only module, its arguments in this zone, in a run never traced.
@@ -570,7 +573,7 @@ void Run::loop() {
     local = z;
     code = ci.steps;
     pc = code;
-    goto* kLabels[static_cast<int>(pc->exec)];
+    goto * pc->handler;
   }
   op_Return : {  // never the main algorithm's (its return is an End)
     const Step* resume = top_->resume;
@@ -585,14 +588,14 @@ void Run::loop() {
       memory_.pop_word_zone(cells, ci.zone_size, ci.first_cell);
       pc = resume;
       code = top_->code;
-      goto* kLabels[static_cast<int>(pc->exec)];
+      goto * pc->handler;
     }
     if (!ci.plain || trace_on_) [[unlikely]] {
       pc_ = pc;
       pc = ret(*pc);
       code = top_->code;
       local = top_->cells;
-      goto* kLabels[static_cast<int>(pc->exec)];
+      goto * pc->handler;
     }
     Cell* cells = top_->cells;
     --top_;
@@ -609,7 +612,7 @@ void Run::loop() {
     }
     pc = resume;
     code = top_->code;
-    goto* kLabels[static_cast<int>(pc->exec)];
+    goto * pc->handler;
   }
 
   op_RandomNumber : {
