@@ -186,7 +186,11 @@ void Run::decode() {
   for (int m = 1; m <= program_.module_count(); ++m) decode_module(m);
   fuse_stores();
   fold_indexes();
-  for (DecodedModule& d : modules_) make_steps(d);
+  fuse_pointer_stores();
+  for (DecodedModule& d : modules_) {
+    make_steps(d);
+    object_steps(d);
+  }
   link_calls();
   fuse_appends();
   mark_word_zones();
@@ -781,6 +785,65 @@ void Run::mark_word_zones() {
   }
   for (DecodedModule& d : modules_)
     for (CallInfo& ci : d.calls) ci.words_back = ci.plain && modules_[ci.callee - 1].words_only;
+}
+
+// Operations on lists, binary trees, stacks and queues that the loop runs itself while the
+// object is as expected: the object's cell in a, the other operand in c; t1 tells whether the
+// value is an integer or boolean (what the inline stores take), t2 that the stored pointer is
+// the NIL constant.
+void Run::object_steps(DecodedModule& d) const {
+  struct ObjectStep {
+    OpCode code;
+    Exec exec;
+    bool int_element;  // only for an element type of integers or booleans
+  };
+  static constexpr ObjectStep kObjectSteps[] = {
+      {OpCode::Valeur, Exec::ListValue, false},    {OpCode::Suivant, Exec::ListNext, false},
+      {OpCode::AffVal, Exec::AffListValue, true},  {OpCode::AffAdr, Exec::AffListNext, false},
+      {OpCode::AffAdrd, Exec::AffListNext, false}, {OpCode::Info, Exec::NodeInfo, false},
+      {OpCode::Fg, Exec::NodeLeft, false},         {OpCode::Fd, Exec::NodeRight, false},
+      {OpCode::AffInfo, Exec::AffNodeInfo, true},  {OpCode::AffFg, Exec::AffNodeLeft, false},
+      {OpCode::AffFd, Exec::AffNodeRight, false},  {OpCode::Empiler, Exec::Push, true},
+      {OpCode::Depiler, Exec::Pop, false},         {OpCode::Pilevide, Exec::StackEmpty, false},
+      {OpCode::Enfiler, Exec::Enqueue, true},      {OpCode::Defiler, Exec::Dequeue, false},
+      {OpCode::Filevide, Exec::QueueEmpty, false}};
+  for (Step& s : d.steps) {
+    if (s.exec != Exec::Machine) continue;
+    const Instr& in = *s.instr;
+    const auto* kind = std::find_if(std::begin(kObjectSteps), std::end(kObjectSteps),
+                                    [&in](const ObjectStep& o) { return o.code == in.code; });
+    if (kind == std::end(kObjectSteps)) continue;
+    const bool int_element = is_int_letter(type_class(in.element));
+    if (kind->int_element && !int_element) continue;
+    s.exec = kind->exec;
+    s.t1 = kind->exec == Exec::Pop || kind->exec == Exec::Dequeue
+               ? is_int_letter(type_class(in.op3.type))
+               : int_element;
+    s.t2 = in.op3.is_nil_constant();
+  }
+}
+
+// `P := SUIVANT(Q)` (FG, FD): the operation into a part temporary that the next instruction
+// stores into a pointer variable stores into the variable itself, and the store only shows it.
+// Only when the temporary is named nowhere else and no jump lands on the store.
+void Run::fuse_pointer_stores() {
+  static constexpr OpCode kPointerParts[] = {OpCode::Suivant, OpCode::Fg, OpCode::Fd};
+  for (DecodedModule& d : modules_) {
+    const std::vector<bool> landing = landings(d);
+    for (std::size_t q = 0; q + 1 < d.code.size(); ++q) {
+      Instr& in = d.code[q];
+      Instr& store = d.code[q + 1];
+      if (in.exec != Exec::Machine ||
+          std::find(std::begin(kPointerParts), std::end(kPointerParts), in.code) ==
+              std::end(kPointerParts) ||
+          store.exec != Exec::AffShare || store.t1 != 0 || landing[q + 1] || store.c.v != in.c.v ||
+          in.op3.kind != 'Y' || !is_variable_cell(store.a) || uses_of(d, in.c) != 2)
+        continue;
+      in.c = store.a;
+      in.op3 = store.op1;
+      store.exec = Exec::Shown;
+    }
+  }
 }
 
 }  // namespace ormel

@@ -50,6 +50,11 @@ namespace ormel {
   X(CaractBranch)                                                           \
   /* a concatenation stored back into its first operand: append in place */ \
   X(AppendText)                                                             \
+  /* lists, trees, stacks and queues read where they are (else the handler) */ \
+  X(ListValue) X(ListNext) X(AffListValue) X(AffListNext)                   \
+  X(NodeInfo) X(NodeLeft) X(NodeRight) X(AffNodeInfo) X(AffNodeLeft)       \
+  X(AffNodeRight) X(Push) X(Pop) X(StackEmpty) X(Enqueue) X(Dequeue)       \
+  X(QueueEmpty)                                                             \
   /* ELEMENT and AFF_ELEMENT of one index (else the machine's handler) */   \
   X(ElementOne) X(AffElementOne)                                            \
   /* ELEMENT of integers stored into the variable of the next store */      \
