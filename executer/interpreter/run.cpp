@@ -534,7 +534,7 @@ void Run::loop() {
     Obj* top = stack.get();
     if (stack.holds_word() || (top && !live_stack_cell(top)) || trace_on_) goto op_Machine;
     ListCell* fresh = objects().new_list_cell();
-    memory_.store_int(fresh->value, INT(pc->c));
+    memory_.store_word(fresh->value, INT(pc->c));  // nothing shares a stack's values
     // The stack's reference to its old top moves into the new cell, which the stack takes.
     memory_.take_over(fresh->next_cell, stack);
     memory_.fill(stack, fresh);
@@ -561,7 +561,7 @@ void Run::loop() {
     if (!o || o->kind != ObjKind::Queue || o->released() || trace_on_) goto op_Machine;
     auto& queue = *static_cast<QueueDesc*>(o);
     ListCell* fresh = objects().new_list_cell();
-    memory_.store_int(fresh->value, INT(pc->c));
+    memory_.store_word(fresh->value, INT(pc->c));  // nothing shares a stack's values
     if (queue.head.empty())
       memory_.set(queue.head, fresh);
     else
