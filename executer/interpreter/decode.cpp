@@ -806,7 +806,8 @@ void Run::object_steps(DecodedModule& d) const {
       {OpCode::AffFd, Exec::AffNodeRight, false},  {OpCode::Empiler, Exec::Push, true},
       {OpCode::Depiler, Exec::Pop, false},         {OpCode::Pilevide, Exec::StackEmpty, false},
       {OpCode::Enfiler, Exec::Enqueue, true},      {OpCode::Defiler, Exec::Dequeue, false},
-      {OpCode::Filevide, Exec::QueueEmpty, false}};
+      {OpCode::Filevide, Exec::QueueEmpty, false}, {OpCode::Allouer, Exec::Allocate, false},
+      {OpCode::Liberer, Exec::ListRelease, false}};
   for (Step& s : d.steps) {
     if (s.exec != Exec::Machine) continue;
     const Instr& in = *s.instr;
@@ -818,8 +819,47 @@ void Run::object_steps(DecodedModule& d) const {
     s.exec = kind->exec;
     s.t1 = kind->exec == Exec::Pop || kind->exec == Exec::Dequeue
                ? is_int_letter(type_class(in.op3.type))
-               : int_element;
+           : kind->exec == Exec::Allocate ? in.op3.letter() == 'L'
+                                          : int_element;
     s.t2 = in.op3.is_nil_constant();
+  }
+  // The steps some jump lands on: a jump to an instruction without a step lands on the next
+  // step.
+  const std::vector<bool> landing = landings(d);
+  std::vector<bool> landed(d.steps.size(), false);
+  for (std::size_t i = 1; i < d.steps.size(); ++i)
+    for (auto q = d.steps[i - 1].instr - d.code.data() + 1; q <= d.steps[i].instr - d.code.data();
+         ++q)
+      landed[i] = landed[i] || landing[static_cast<std::size_t>(q)];
+  // Steps that read an integer operand and nothing else of it.
+  static constexpr Exec kIntReaders[] = {
+      Exec::AffInt,       Exec::AddInt,       Exec::SubInt,       Exec::MulInt,
+      Exec::DivInt,       Exec::AddIntK,      Exec::SubIntK,      Exec::MulIntK,
+      Exec::DivIntK,      Exec::ModK,         Exec::Mod,          Exec::Min,
+      Exec::Max,          Exec::EqInt,        Exec::NeInt,        Exec::LtInt,
+      Exec::LeInt,        Exec::GtInt,        Exec::GeInt,        Exec::EqIntBranch,
+      Exec::NeIntBranch,  Exec::LtIntBranch,  Exec::LeIntBranch,  Exec::GtIntBranch,
+      Exec::GeIntBranch,  Exec::EqIntBranchK, Exec::NeIntBranchK, Exec::LtIntBranchK,
+      Exec::LeIntBranchK, Exec::GtIntBranchK, Exec::GeIntBranchK};
+  for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
+    Step& s = d.steps[i];
+    const Step& next = d.steps[i + 1];
+    // VALEUR or INFO of integers into a temporary that only the next step reads, as an
+    // integer: no one can see that the temporary holds a copy rather than the part itself.
+    if ((s.exec == Exec::ListValue || s.exec == Exec::NodeInfo) && s.t1 && !landed[i + 1] &&
+        s.instr->op3.kind == 'Y' && uses_of(d, s.c) == 2 &&
+        std::find(std::begin(kIntReaders), std::end(kIntReaders), next.exec) !=
+            std::end(kIntReaders))
+      s.exec = s.exec == Exec::ListValue ? Exec::ListValueWord : Exec::NodeInfoWord;
+    // A pointer comparison whose result the next step tests: one step does both, and a result
+    // that only the branch reads goes nowhere.
+    if ((s.exec == Exec::EqRef || s.exec == Exec::NeRef) && next.exec == Exec::Branch &&
+        next.a.v == s.c.v) {
+      s.exec = s.exec == Exec::EqRef ? Exec::EqRefBranch : Exec::NeRefBranch;
+      s.t1 = next.t1;
+      s.t2 = next.t2;
+      if (!landed[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2) s.c = kDiscardRef;
+    }
   }
 }
 

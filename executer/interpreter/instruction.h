@@ -54,7 +54,11 @@ namespace ormel {
   X(ListValue) X(ListNext) X(AffListValue) X(AffListNext)                   \
   X(NodeInfo) X(NodeLeft) X(NodeRight) X(AffNodeInfo) X(AffNodeLeft)       \
   X(AffNodeRight) X(Push) X(Pop) X(StackEmpty) X(Enqueue) X(Dequeue)       \
-  X(QueueEmpty)                                                             \
+  X(QueueEmpty) X(Allocate) X(ListRelease)                                 \
+  /* VALEUR and INFO of integers that only the next step reads: a word */  \
+  X(ListValueWord) X(NodeInfoWord)                                          \
+  /* a pointer comparison fused with the "B" on its result */               \
+  X(EqRefBranch) X(NeRefBranch)                                             \
   /* ELEMENT and AFF_ELEMENT of one index (else the machine's handler) */   \
   X(ElementOne) X(AffElementOne)                                            \
   /* ELEMENT of integers stored into the variable of the next store */      \

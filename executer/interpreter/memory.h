@@ -306,6 +306,18 @@ class Memory {
     }
     store_text(dst, std::string_view(&c, 1));
   }
+  // What a part temporary receives from a part of an object (VALEUR, INFO) when nothing but
+  // the next step reads it: an integer as a word (the temporary lets its own box go, which
+  // another cell may share), anything else shared.
+  void read_part(Cell& dst, const Cell& part) {
+    if (!part.holds_int()) {
+      set(dst, part.get());
+      return;
+    }
+    const std::uintptr_t old = dst.w_;
+    dst.w_ = Cell::word_of(part.int_value());
+    drop(Cell::obj_of(old));
+  }
   // The cell's own text box, created empty when needed, ready to be modified through
   // text_changed().
   TextBox& own_text(Cell& dst);

@@ -490,12 +490,47 @@ void Run::loop() {
                 pc->t2 ? nullptr : memory_.share(CELL(pc->c)));
     NEXT();
   }
+  op_ListValueWord : {
+    Obj* o = CELL(pc->a).get();
+    if (!live_list_cell(o)) goto op_Machine;
+    memory_.read_part(CELL(pc->c), static_cast<ListCell*>(o)->value);
+    NEXT();
+  }
+  op_Allocate : {
+    if (trace_on_) goto op_Machine;
+    MachineObj* m =
+        pc->t1 ? static_cast<MachineObj*>(objects().new_list_cell()) : objects().new_bi_cell();
+    memory_.set(CELL(pc->c), m);
+    NEXT();
+  }
+  op_ListRelease : {
+    Obj* o = CELL(pc->c).get();
+    if (!live_list_cell(o)) goto op_Machine;
+    objects().release(static_cast<MachineObj*>(o));
+    NEXT();
+  }
+  op_EqRefBranch : {
+    const bool r = CELL(pc->a).same(CELL(pc->b));
+    if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);
+    JUMP(r ? pc->t1 : pc->t2);
+  }
+  op_NeRefBranch : {
+    const bool r = !CELL(pc->a).same(CELL(pc->b));
+    if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);
+    JUMP(r ? pc->t1 : pc->t2);
+  }
 #define BINARY_NODE(o) \
   (o && o->kind == ObjKind::BinaryNode && !o->released() ? static_cast<BinaryNode*>(o) : nullptr)
   op_NodeInfo : {
     BinaryNode* n = BINARY_NODE(CELL(pc->a).get());
     if (!n) goto op_Machine;
     memory_.set(CELL(pc->c), n->value.get());
+    NEXT();
+  }
+  op_NodeInfoWord : {
+    BinaryNode* n = BINARY_NODE(CELL(pc->a).get());
+    if (!n) goto op_Machine;
+    memory_.read_part(CELL(pc->c), n->value);
     NEXT();
   }
   op_NodeLeft : {

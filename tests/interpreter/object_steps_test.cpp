@@ -61,6 +61,39 @@ constexpr Case kCases[] = {
     {"ENFILER without value", "CREERFILE(F);\nENFILER(F, I)", errors::kNoValue, 9, ""},
 };
 
+// The same with a procedure that changes its parameter (line 7 declares it, the first
+// statement is line 9).
+constexpr Case kMoreCases[] = {
+    // A part of an object given to a procedure is the part itself, not a copy.
+    {"VALEUR given to a procedure",
+     "ALLOUER(P);\nAFF_VAL(P, 3);\nAPPEL PLUS(VALEUR(P));\nI := VALEUR(P) * 2;\nECRIRE(I)", 0, 0,
+     "8  \r\n"},
+    {"INFO given to a procedure",
+     "CREERNOEUD(A);\nAFF_INFO(A, 3);\nAPPEL PLUS(INFO(A));\nSI INFO(A) > 3 : ECRIRE(INFO(A)) FSI",
+     0, 0, "4  \r\n"},
+    {"VALEUR without value", "ALLOUER(P);\nI := VALEUR(P)", errors::kNoValue, 10, ""},
+    {"LIBERER of NIL", "LIBERER(P)", errors::kFirstParameterNil, 9, ""},
+    {"LIBERER twice", "ALLOUER(P);\nQ := P;\nLIBERER(P);\nLIBERER(Q)", errors::kReleasedObject, 12,
+     ""},
+    {"walk to NIL",
+     "ALLOUER(P);\nALLOUER(Q);\nAFF_ADR(P, Q);\nI := 0;\nTQ P <> NIL\nI := I + 1;\n"
+     "P := SUIVANT(P)\nFTQ;\nECRIRE(I, P = NIL)",
+     0, 0, "2  Vrai  \r\n"},
+};
+
+std::string with_procedure(const char* body) {
+  return std::string(
+             "SOIT\n"
+             "  P, Q DES POINTEURS VERS UNE LISTE DE ENTIERS;\n"
+             "  A, B DES POINTEURS VERS UN ARB DE ENTIERS;\n"
+             "  S UNE PILE DE ENTIERS;\n"
+             "  F UNE FILE DE ENTIERS;\n"
+             "  I, J, K DES ENTIERS;\n"
+             "  PLUS UNE ACTION;\n"
+             "DEBUT\n") +
+         body + "\nFIN\nACTION PLUS(X);\nSOIT X UN ENTIER;\nDEBUT X := X + 1 FIN\n";
+}
+
 std::string algorithm(const char* body) {
   return std::string(
              "SOIT\n"                                             // 1
@@ -74,23 +107,27 @@ std::string algorithm(const char* body) {
          "\nFIN\n";
 }
 
-TEST(ObjectSteps, ValuesAndErrors) {
-  for (const bool simulate : {false, true})
-    for (const Case& c : kCases) {
-      SCOPED_TRACE(std::string(c.name) + (simulate ? " simulated" : " plain"));
-      RunOptions options;
-      options.simulate = simulate;
-      FakeFrontend frontend;
-      auto files = run_algorithm(algorithm(c.body), options, frontend);
-      if (c.error == 0) {
-        EXPECT_EQ(files["f_erreur.txt"], "1 0\r\nPas d'erreur");
-        EXPECT_EQ(files["Resultats.vqd"], c.result);
-      } else {
-        EXPECT_EQ(files["f_erreur.txt"],
-                  "4 " + std::to_string(c.line) + "\r\n" +
-                      std::string(run_error_text(c.error, tesmir::Language::French)));
-      }
+void check(const Case& c, const std::string& source) {
+  for (const bool simulate : {false, true}) {
+    SCOPED_TRACE(std::string(c.name) + (simulate ? " simulated" : " plain"));
+    RunOptions options;
+    options.simulate = simulate;
+    FakeFrontend frontend;
+    auto files = run_algorithm(source, options, frontend);
+    if (c.error == 0) {
+      EXPECT_EQ(files["f_erreur.txt"], "1 0\r\nPas d'erreur");
+      EXPECT_EQ(files["Resultats.vqd"], c.result);
+    } else {
+      EXPECT_EQ(files["f_erreur.txt"],
+                "4 " + std::to_string(c.line) + "\r\n" +
+                    std::string(run_error_text(c.error, tesmir::Language::French)));
     }
+  }
+}
+
+TEST(ObjectSteps, ValuesAndErrors) {
+  for (const Case& c : kCases) check(c, algorithm(c.body));
+  for (const Case& c : kMoreCases) check(c, with_procedure(c.body));
 }
 
 // Values pushed while a loop past its limit keeps the trace off are shown once it is back on.
