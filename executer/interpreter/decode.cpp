@@ -860,6 +860,23 @@ void Run::object_steps(DecodedModule& d) const {
       s.t2 = next.t2;
       if (!landed[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2) s.c = kDiscardRef;
     }
+    // `TQ NON PILEVIDE(P)`: the test and its branch, through NON, in one step when nothing
+    // else reads the results. The steps after it stay, for the handler's way.
+    if ((s.exec == Exec::StackEmpty || s.exec == Exec::QueueEmpty) && !landed[i + 1] &&
+        s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2) {
+      std::size_t b = i + 1;
+      const bool negated = next.exec == Exec::Not && next.a.v == s.c.v && b + 1 < d.steps.size() &&
+                           !landed[b + 1] && next.instr->op3.kind == 'X' && uses_of(d, next.c) == 2;
+      if (negated) ++b;
+      const Step& branch = d.steps[b];
+      if (branch.exec == Exec::Branch && branch.a.v == d.steps[b - 1].c.v &&
+          (negated || next.a.v == s.c.v)) {
+        s.exec = s.exec == Exec::StackEmpty ? Exec::StackEmptyBranch : Exec::QueueEmptyBranch;
+        s.t1 = branch.t1;
+        s.t2 = branch.t2;
+        s.k = negated;
+      }
+    }
   }
 }
 

@@ -59,6 +59,8 @@ namespace ormel {
   X(ListValueWord) X(NodeInfoWord)                                          \
   /* a pointer comparison fused with the "B" on its result */               \
   X(EqRefBranch) X(NeRefBranch)                                             \
+  /* PILEVIDE / FILEVIDE tested by a "B", maybe through NON (k = 1) */      \
+  X(StackEmptyBranch) X(QueueEmptyBranch)                                   \
   /* ELEMENT and AFF_ELEMENT of one index (else the machine's handler) */   \
   X(ElementOne) X(AffElementOne)                                            \
   /* ELEMENT of integers stored into the variable of the next store */      \

@@ -509,6 +509,18 @@ void Run::loop() {
     objects().release(static_cast<MachineObj*>(o));
     NEXT();
   }
+  // Anything unusual runs the handler, then the NON and "B" steps that follow, as unfused.
+  op_StackEmptyBranch : {
+    const Cell& stack = CELL(pc->a);
+    Obj* top = stack.get();
+    if (stack.holds_word() || (top && !live_stack_cell(top))) goto op_Machine;
+    JUMP((top == nullptr) != (pc->k != 0) ? pc->t1 : pc->t2);
+  }
+  op_QueueEmptyBranch : {
+    Obj* o = CELL(pc->a).get();
+    if (!o || o->kind != ObjKind::Queue) goto op_Machine;
+    JUMP(static_cast<QueueDesc*>(o)->head.empty() != (pc->k != 0) ? pc->t1 : pc->t2);
+  }
   op_EqRefBranch : {
     const bool r = CELL(pc->a).same(CELL(pc->b));
     if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);

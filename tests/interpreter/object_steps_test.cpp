@@ -79,6 +79,18 @@ constexpr Case kMoreCases[] = {
      "ALLOUER(P);\nALLOUER(Q);\nAFF_ADR(P, Q);\nI := 0;\nTQ P <> NIL\nI := I + 1;\n"
      "P := SUIVANT(P)\nFTQ;\nECRIRE(I, P = NIL)",
      0, 0, "2  Vrai  \r\n"},
+    // Emptiness tested by a loop: the values in order, and the errors of the test itself.
+    {"stack and queue emptied by loops",
+     "CREERPILE(S);\nCREERFILE(F);\nPOUR I := 1, 4\nEMPILER(S, I);\nENFILER(F, I * 10)\nFPOUR;\n"
+     "J := 0;\nTQ NON PILEVIDE(S)\nDEPILER(S, I);\nJ := J * 10 + I\nFTQ;\nK := 0;\n"
+     "TQ NON FILEVIDE(F)\nDEFILER(F, I);\nK := K + I\nFTQ;\nSI PILEVIDE(S) : ECRIRE(J, K) FSI",
+     0, 0, "4321  100  \r\n"},
+    {"PILEVIDE of a stack whose top was taken",
+     "CREERPILE(S);\nEMPILER(S, 1);\nT := S;\nDEPILER(S, I);\nTQ NON PILEVIDE(T)\nDEPILER(T, "
+     "I)\nFTQ",
+     errors::kReleasedObject, 13, ""},
+    {"FILEVIDE of a queue never created", "TQ NON FILEVIDE(F)\nDEFILER(F, I)\nFTQ",
+     errors::kQueueNotCreated, 9, ""},
 };
 
 std::string with_procedure(const char* body) {
@@ -86,7 +98,7 @@ std::string with_procedure(const char* body) {
              "SOIT\n"
              "  P, Q DES POINTEURS VERS UNE LISTE DE ENTIERS;\n"
              "  A, B DES POINTEURS VERS UN ARB DE ENTIERS;\n"
-             "  S UNE PILE DE ENTIERS;\n"
+             "  S, T DES PILES DE ENTIERS;\n"
              "  F UNE FILE DE ENTIERS;\n"
              "  I, J, K DES ENTIERS;\n"
              "  PLUS UNE ACTION;\n"
