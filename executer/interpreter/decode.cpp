@@ -858,6 +858,7 @@ void Run::object_steps(DecodedModule& d) const {
       s.exec = s.exec == Exec::EqRef ? Exec::EqRefBranch : Exec::NeRefBranch;
       s.t1 = next.t1;
       s.t2 = next.t2;
+      s.k = s.instr->op2.is_nil_constant() && s.b.base() == CellBase::Constant;
       if (!landed[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2) s.c = kDiscardRef;
     }
     // `TQ NON PILEVIDE(P)`: the test and its branch, through NON, in one step when nothing

@@ -522,12 +522,14 @@ void Run::loop() {
     JUMP(static_cast<QueueDesc*>(o)->head.empty() != (pc->k != 0) ? pc->t1 : pc->t2);
   }
   op_EqRefBranch : {
-    const bool r = CELL(pc->a).same(CELL(pc->b));
+    // Against NIL (k): a pointer is NIL when its cell is empty.
+    const bool r = (pc->k ? CELL(pc->a).empty() : CELL(pc->a).same(CELL(pc->b)));
     if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);
     JUMP(r ? pc->t1 : pc->t2);
   }
   op_NeRefBranch : {
-    const bool r = !CELL(pc->a).same(CELL(pc->b));
+    // Against NIL (k): a pointer is NIL when its cell is empty.
+    const bool r = !(pc->k ? CELL(pc->a).empty() : CELL(pc->a).same(CELL(pc->b)));
     if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);
     JUMP(r ? pc->t1 : pc->t2);
   }
