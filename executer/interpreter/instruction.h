@@ -50,12 +50,12 @@ namespace ormel {
   X(CaractBranch)                                                           \
   /* a concatenation stored back into its first operand: append in place */ \
   X(AppendText)                                                             \
-  /* lists, trees, stacks and queues read where they are (else the handler) */ \
+  /* lists, trees, stacks, queues used in place (else the handler) */      \
   X(ListValue) X(ListNext) X(AffListValue) X(AffListNext)                   \
-  X(NodeInfo) X(NodeLeft) X(NodeRight) X(AffNodeInfo) X(AffNodeLeft)       \
-  X(AffNodeRight) X(Push) X(Pop) X(StackEmpty) X(Enqueue) X(Dequeue)       \
-  X(QueueEmpty) X(Allocate) X(ListRelease)                                 \
-  /* VALEUR and INFO of integers that only the next step reads: a word */  \
+  X(NodeInfo) X(NodeLeft) X(NodeRight) X(AffNodeInfo) X(AffNodeLeft)        \
+  X(AffNodeRight) X(Push) X(Pop) X(StackEmpty) X(Enqueue) X(Dequeue)        \
+  X(QueueEmpty) X(Allocate) X(ListRelease)                                  \
+  /* VALEUR and INFO of integers that only the next step reads: a word */   \
   X(ListValueWord) X(NodeInfoWord)                                          \
   /* a pointer comparison fused with the "B" on its result */               \
   X(EqRefBranch) X(NeRefBranch)                                             \

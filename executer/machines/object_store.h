@@ -29,7 +29,7 @@ namespace ormel {
 
 struct MachineObj : Obj {
   std::uint32_t serial = 0;    // creation number
-  MachineObj* prev = nullptr;  // every live object is on the store's list
+  MachineObj* prev = nullptr;  // objects of their own size are on the store's list
   MachineObj* next = nullptr;
 };
 
