@@ -196,7 +196,11 @@ void Run::decode() {
   for (int m = 1; m <= program_.module_count(); ++m) decode_module(m);
   fuse_stores();
   fold_indexes();
-  for (DecodedModule& d : modules_) make_steps(d);
+  fuse_pointer_stores();
+  for (DecodedModule& d : modules_) {
+    make_steps(d);
+    object_steps(d);
+  }
   link_calls();
   fuse_appends();
   mark_word_zones();
@@ -892,6 +896,7 @@ void Run::jumps_in_bytes(DecodedModule& d) {
   static constexpr Exec kJumps[] = {
       Exec::Branch, Exec::Jump, Exec::BranchPoll, Exec::BranchL, Exec::BranchPollL,
       Exec::CompareTextBranch, Exec::CaractBranch, Exec::NotBranch, Exec::NotBranchPoll,
+      Exec::EqRefBranch, Exec::NeRefBranch, Exec::StackEmptyBranch, Exec::QueueEmptyBranch,
 #define ORMEL_JUMPS(NAME)                                                                  \
       Exec::NAME##Branch, Exec::NAME##BranchK, Exec::NAME##BranchPoll, Exec::NAME##BranchKPoll, \
       Exec::NAME##BranchL, Exec::NAME##BranchKL, Exec::NAME##BranchPollL,                   \
@@ -909,6 +914,126 @@ void Run::jumps_in_bytes(DecodedModule& d) {
       s.t1 *= kStep;
       s.t2 *= kStep;
     }
+}
+
+// Operations on lists, binary trees, stacks and queues that the loop runs itself while the
+// object is as expected: the object's cell in a, the other operand in c; t1 tells whether the
+// value is an integer or boolean (what the inline stores take), t2 that the stored pointer is
+// the NIL constant.
+void Run::object_steps(DecodedModule& d) const {
+  struct ObjectStep {
+    OpCode code;
+    Exec exec;
+    bool int_element;  // only for an element type of integers or booleans
+  };
+  static constexpr ObjectStep kObjectSteps[] = {
+      {OpCode::Valeur, Exec::ListValue, false},    {OpCode::Suivant, Exec::ListNext, false},
+      {OpCode::AffVal, Exec::AffListValue, true},  {OpCode::AffAdr, Exec::AffListNext, false},
+      {OpCode::AffAdrd, Exec::AffListNext, false}, {OpCode::Info, Exec::NodeInfo, false},
+      {OpCode::Fg, Exec::NodeLeft, false},         {OpCode::Fd, Exec::NodeRight, false},
+      {OpCode::AffInfo, Exec::AffNodeInfo, true},  {OpCode::AffFg, Exec::AffNodeLeft, false},
+      {OpCode::AffFd, Exec::AffNodeRight, false},  {OpCode::Empiler, Exec::Push, true},
+      {OpCode::Depiler, Exec::Pop, false},         {OpCode::Pilevide, Exec::StackEmpty, false},
+      {OpCode::Enfiler, Exec::Enqueue, true},      {OpCode::Defiler, Exec::Dequeue, false},
+      {OpCode::Filevide, Exec::QueueEmpty, false}, {OpCode::Allouer, Exec::Allocate, false},
+      {OpCode::Liberer, Exec::ListRelease, false}};
+  for (Step& s : d.steps) {
+    if (s.exec != Exec::Machine) continue;
+    const Instr& in = *s.instr;
+    const auto* kind = std::find_if(std::begin(kObjectSteps), std::end(kObjectSteps),
+                                    [&in](const ObjectStep& o) { return o.code == in.code; });
+    if (kind == std::end(kObjectSteps)) continue;
+    const bool int_element = is_int_letter(type_class(in.element));
+    if (kind->int_element && !int_element) continue;
+    s.exec = kind->exec;
+    s.t1 = kind->exec == Exec::Pop || kind->exec == Exec::Dequeue
+               ? is_int_letter(type_class(in.op3.type))
+           : kind->exec == Exec::Allocate ? in.op3.letter() == 'L'
+                                          : int_element;
+    s.t2 = in.op3.is_nil_constant();
+  }
+  // The steps some jump lands on: a jump to an instruction without a step lands on the next
+  // step.
+  const std::vector<bool> landing = landings(d);
+  std::vector<bool> landed(d.steps.size(), false);
+  for (std::size_t i = 1; i < d.steps.size(); ++i)
+    for (auto q = d.steps[i - 1].instr - d.code.data() + 1; q <= d.steps[i].instr - d.code.data();
+         ++q)
+      landed[i] = landed[i] || landing[static_cast<std::size_t>(q)];
+  // Steps that read an integer operand and nothing else of it.
+  static constexpr Exec kIntReaders[] = {
+      Exec::AffInt,       Exec::AddInt,       Exec::SubInt,       Exec::MulInt,
+      Exec::DivInt,       Exec::AddIntK,      Exec::SubIntK,      Exec::MulIntK,
+      Exec::DivIntK,      Exec::ModK,         Exec::Mod,          Exec::Min,
+      Exec::Max,          Exec::EqInt,        Exec::NeInt,        Exec::LtInt,
+      Exec::LeInt,        Exec::GtInt,        Exec::GeInt,        Exec::EqIntBranch,
+      Exec::NeIntBranch,  Exec::LtIntBranch,  Exec::LeIntBranch,  Exec::GtIntBranch,
+      Exec::GeIntBranch,  Exec::EqIntBranchK, Exec::NeIntBranchK, Exec::LtIntBranchK,
+      Exec::LeIntBranchK, Exec::GtIntBranchK, Exec::GeIntBranchK};
+  for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
+    Step& s = d.steps[i];
+    const Step& next = d.steps[i + 1];
+    // VALEUR or INFO of integers into a temporary that only the next step reads, as an
+    // integer: no one can see that the temporary holds a copy rather than the part itself.
+    if ((s.exec == Exec::ListValue || s.exec == Exec::NodeInfo) && s.t1 && !landed[i + 1] &&
+        s.instr->op3.kind == 'Y' && uses_of(d, s.c) == 2 &&
+        std::find(std::begin(kIntReaders), std::end(kIntReaders), next.exec) !=
+            std::end(kIntReaders))
+      s.exec = s.exec == Exec::ListValue ? Exec::ListValueWord : Exec::NodeInfoWord;
+    // A pointer comparison whose result the next step tests: one step does both, and a result
+    // that only the branch reads goes nowhere.
+    if ((s.exec == Exec::EqRef || s.exec == Exec::NeRef) && next.exec == Exec::Branch &&
+        next.a.v == s.c.v) {
+      s.exec = s.exec == Exec::EqRef ? Exec::EqRefBranch : Exec::NeRefBranch;
+      s.t1 = next.t1;
+      s.t2 = next.t2;
+      s.k = s.instr->op2.is_nil_constant() && s.b.base() == CellBase::Constant;
+      if (!landed[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2) s.c = kDiscardRef;
+    }
+    // `TQ NON PILEVIDE(P)`: the test and its branch, through NON, in one step when nothing
+    // else reads the results. The steps after it stay, for the handler's way.
+    if ((s.exec == Exec::StackEmpty || s.exec == Exec::QueueEmpty) && !landed[i + 1] &&
+        s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2) {
+      std::size_t b = i + 1;
+      // NON may already be one step with its branch (which stays after it): its result's
+      // cell is its instruction's.
+      const bool negated = (next.exec == Exec::Not || next.exec == Exec::NotBranch) &&
+                           next.a.v == s.c.v && b + 1 < d.steps.size() && !landed[b + 1] &&
+                           next.instr->op3.kind == 'X' && uses_of(d, next.instr->c) == 2;
+      if (negated) ++b;
+      const Step& branch = d.steps[b];
+      if (branch.exec == Exec::Branch && branch.a.v == d.steps[b - 1].instr->c.v &&
+          (negated || next.a.v == s.c.v)) {
+        s.exec = s.exec == Exec::StackEmpty ? Exec::StackEmptyBranch : Exec::QueueEmptyBranch;
+        s.t1 = branch.t1;
+        s.t2 = branch.t2;
+        s.k = negated;
+      }
+    }
+  }
+}
+
+// `P := SUIVANT(Q)` (FG, FD): the operation into a part temporary that the next instruction
+// stores into a pointer variable stores into the variable itself, and the store only shows it.
+// Only when the temporary is named nowhere else and no jump lands on the store.
+void Run::fuse_pointer_stores() {
+  static constexpr OpCode kPointerParts[] = {OpCode::Suivant, OpCode::Fg, OpCode::Fd};
+  for (DecodedModule& d : modules_) {
+    const std::vector<bool> landing = landings(d);
+    for (std::size_t q = 0; q + 1 < d.code.size(); ++q) {
+      Instr& in = d.code[q];
+      Instr& store = d.code[q + 1];
+      if (in.exec != Exec::Machine ||
+          std::find(std::begin(kPointerParts), std::end(kPointerParts), in.code) ==
+              std::end(kPointerParts) ||
+          store.exec != Exec::AffShare || store.t1 != 0 || landing[q + 1] || store.c.v != in.c.v ||
+          in.op3.kind != 'Y' || !is_variable_cell(store.a) || uses_of(d, in.c) != 2)
+        continue;
+      in.c = store.a;
+      in.op3 = store.op1;
+      store.exec = Exec::Shown;
+    }
+  }
 }
 
 }  // namespace ormel

@@ -65,6 +65,17 @@ namespace ormel {
   X(NotBranch) X(NotBranchPoll)                                             \
   /* a concatenation stored back into its first operand: append in place */ \
   X(AppendText)                                                             \
+  /* lists, trees, stacks, queues used in place (else the handler) */      \
+  X(ListValue) X(ListNext) X(AffListValue) X(AffListNext)                   \
+  X(NodeInfo) X(NodeLeft) X(NodeRight) X(AffNodeInfo) X(AffNodeLeft)        \
+  X(AffNodeRight) X(Push) X(Pop) X(StackEmpty) X(Enqueue) X(Dequeue)        \
+  X(QueueEmpty) X(Allocate) X(ListRelease)                                  \
+  /* VALEUR and INFO of integers that only the next step reads: a word */   \
+  X(ListValueWord) X(NodeInfoWord)                                          \
+  /* a pointer comparison fused with the "B" on its result */               \
+  X(EqRefBranch) X(NeRefBranch)                                             \
+  /* PILEVIDE / FILEVIDE tested by a "B", maybe through NON (k = 1) */      \
+  X(StackEmptyBranch) X(QueueEmptyBranch)                                   \
   /* ELEMENT and AFF_ELEMENT of one index (else the machine's handler) */   \
   X(ElementOne) X(AffElementOne)                                            \
   /* ELEMENT of integers stored into the variable of the next store */      \

@@ -14,7 +14,8 @@
 // * An operand's cell (a zone's, a scratch cell) may instead hold an integer or boolean itself,
 //   a word: the integer steps store words, so a temporary costs no box. A word is never
 //   shared: share() turns it into a box in place before anything else refers to it, and an
-//   object's own cells (elements, fields, list values) never hold one.
+//   object's own cells (elements, fields, list values) never hold one, except the values of
+//   stacks and queues, which are only ever copied out.
 // * Results that stand for a part of an object (VALEUR, ELEMENT, STRUCT, FG, ...) must be
 //   stored with set(): the result shares the part's box instead of overwriting its own.
 // * Every live byte (zones, boxes, strings, objects) is counted against a budget
@@ -304,6 +305,18 @@ class Memory {
       }
     }
     store_text(dst, std::string_view(&c, 1));
+  }
+  // What a part temporary receives from a part of an object (VALEUR, INFO) when nothing but
+  // the next step reads it: an integer as a word (the temporary lets its own box go, which
+  // another cell may share), anything else shared.
+  void read_part(Cell& dst, const Cell& part) {
+    if (!part.holds_int()) {
+      set(dst, part.get());
+      return;
+    }
+    const std::uintptr_t old = dst.w_;
+    dst.w_ = Cell::word_of(part.int_value());
+    drop(Cell::obj_of(old));
   }
   // The cell's own text box, created empty when needed, ready to be modified through
   // text_changed().

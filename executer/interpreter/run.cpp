@@ -87,6 +87,16 @@ static_assert(offsetof(Obj, flags) == offsetof(Obj, kind) + 1);
   return ((mask >> (c + 1)) & 1) != 0;
 }
 
+// A cell of a list (either kind) that the algorithm has not released.
+[[gnu::always_inline]] inline bool live_list_cell(const Obj* o) {
+  return o && (o->kind == ObjKind::ListCell || o->kind == ObjKind::BiCell) && !o->released();
+}
+
+// The top cell of a stack (or head of a queue) as the stack machine makes it.
+[[gnu::always_inline]] inline bool live_stack_cell(const Obj* o) {
+  return o->kind == ObjKind::ListCell && !o->released();
+}
+
 std::int32_t power(std::int32_t a, std::int32_t b) {
   if (b <= 0) return 1;
   std::uint32_t result = 1, base = static_cast<std::uint32_t>(a);
@@ -516,6 +526,180 @@ void Run::loop() {
     if (trace_on_) show_variable(pc->line, pc->instr->op1);
     NEXT();
   }
+  // Lists, trees, stacks and queues: the object read where it is. Anything unusual (NIL, a
+  // released object, another kind, a word where a pointer should be, the trace on) goes to
+  // the machine's handler, which raises the error or writes the trace.
+  op_ListValue : {
+    Obj* o = CELL(pc->a).get();
+    if (!live_list_cell(o)) goto op_Machine;
+    memory_.set(CELL(pc->c), static_cast<ListCell*>(o)->value.get());
+    NEXT();
+  }
+  op_ListNext : {
+    Obj* o = CELL(pc->a).get();
+    if (!live_list_cell(o)) goto op_Machine;
+    memory_.set(CELL(pc->c), static_cast<ListCell*>(o)->next_cell.get());
+    NEXT();
+  }
+  op_AffListValue : {
+    Obj* o = CELL(pc->a).get();
+    if (!live_list_cell(o) || trace_on_) goto op_Machine;
+    memory_.store_int(static_cast<ListCell*>(o)->value, INT(pc->c));
+    NEXT();
+  }
+  op_AffListNext : {
+    Obj* o = CELL(pc->a).get();
+    if (!live_list_cell(o) || trace_on_) goto op_Machine;
+    memory_.set(static_cast<ListCell*>(o)->next_cell,
+                pc->t2 ? nullptr : memory_.share(CELL(pc->c)));
+    NEXT();
+  }
+  op_ListValueWord : {
+    Obj* o = CELL(pc->a).get();
+    if (!live_list_cell(o)) goto op_Machine;
+    memory_.read_part(CELL(pc->c), static_cast<ListCell*>(o)->value);
+    NEXT();
+  }
+  op_Allocate : {
+    if (trace_on_) goto op_Machine;
+    MachineObj* m =
+        pc->t1 ? static_cast<MachineObj*>(objects().new_list_cell()) : objects().new_bi_cell();
+    memory_.set(CELL(pc->c), m);
+    NEXT();
+  }
+  op_ListRelease : {
+    Obj* o = CELL(pc->c).get();
+    if (!live_list_cell(o)) goto op_Machine;
+    objects().release(static_cast<MachineObj*>(o));
+    NEXT();
+  }
+  // Anything unusual runs the handler, then the NON and "B" steps that follow, as unfused.
+  op_StackEmptyBranch : {
+    const Cell& stack = CELL(pc->a);
+    Obj* top = stack.get();
+    if (stack.holds_word() || (top && !live_stack_cell(top))) goto op_Machine;
+    JUMP((top == nullptr) != (pc->k != 0) ? pc->t1 : pc->t2);
+  }
+  op_QueueEmptyBranch : {
+    Obj* o = CELL(pc->a).get();
+    if (!o || o->kind != ObjKind::Queue) goto op_Machine;
+    JUMP(static_cast<QueueDesc*>(o)->head.empty() != (pc->k != 0) ? pc->t1 : pc->t2);
+  }
+  op_EqRefBranch : {
+    // Against NIL (k): a pointer is NIL when its cell is empty.
+    const bool r = (pc->k ? CELL(pc->a).empty() : CELL(pc->a).same(CELL(pc->b)));
+    if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);
+    JUMP(r ? pc->t1 : pc->t2);
+  }
+  op_NeRefBranch : {
+    // Against NIL (k): a pointer is NIL when its cell is empty.
+    const bool r = !(pc->k ? CELL(pc->a).empty() : CELL(pc->a).same(CELL(pc->b)));
+    if (pc->c.v != kDiscardRef.v) memory_.store_word(CELL(pc->c), r);
+    JUMP(r ? pc->t1 : pc->t2);
+  }
+#define BINARY_NODE(o) \
+  (o && o->kind == ObjKind::BinaryNode && !o->released() ? static_cast<BinaryNode*>(o) : nullptr)
+  op_NodeInfo : {
+    BinaryNode* n = BINARY_NODE(CELL(pc->a).get());
+    if (!n) goto op_Machine;
+    memory_.set(CELL(pc->c), n->value.get());
+    NEXT();
+  }
+  op_NodeInfoWord : {
+    BinaryNode* n = BINARY_NODE(CELL(pc->a).get());
+    if (!n) goto op_Machine;
+    memory_.read_part(CELL(pc->c), n->value);
+    NEXT();
+  }
+  op_NodeLeft : {
+    BinaryNode* n = BINARY_NODE(CELL(pc->a).get());
+    if (!n) goto op_Machine;
+    memory_.set(CELL(pc->c), n->left.get());
+    NEXT();
+  }
+  op_NodeRight : {
+    BinaryNode* n = BINARY_NODE(CELL(pc->a).get());
+    if (!n) goto op_Machine;
+    memory_.set(CELL(pc->c), n->right.get());
+    NEXT();
+  }
+  op_AffNodeInfo : {
+    BinaryNode* n = BINARY_NODE(CELL(pc->a).get());
+    if (!n || trace_on_) goto op_Machine;
+    memory_.store_int(n->value, INT(pc->c));
+    NEXT();
+  }
+  op_AffNodeLeft : {
+    BinaryNode* n = BINARY_NODE(CELL(pc->a).get());
+    if (!n || trace_on_) goto op_Machine;
+    memory_.set(n->left, pc->t2 ? nullptr : memory_.share(CELL(pc->c)));
+    NEXT();
+  }
+  op_AffNodeRight : {
+    BinaryNode* n = BINARY_NODE(CELL(pc->a).get());
+    if (!n || trace_on_) goto op_Machine;
+    memory_.set(n->right, pc->t2 ? nullptr : memory_.share(CELL(pc->c)));
+    NEXT();
+  }
+#undef BINARY_NODE
+  op_Push : {
+    Cell& stack = CELL(pc->a);
+    Obj* top = stack.get();
+    if (stack.holds_word() || (top && !live_stack_cell(top)) || trace_on_) goto op_Machine;
+    ListCell* fresh = objects().new_list_cell();
+    memory_.store_word(fresh->value, INT(pc->c));  // nothing shares a stack's values
+    // The stack's reference to its old top moves into the new cell, which the stack takes.
+    memory_.take_over(fresh->next_cell, stack);
+    memory_.fill(stack, fresh);
+    NEXT();
+  }
+  op_Pop : {
+    Cell& stack = CELL(pc->a);
+    Obj* top = stack.get();
+    if (!top || !live_stack_cell(top) || trace_on_) goto op_Machine;
+    auto* first = static_cast<ListCell*>(top);
+    pop_value(*pc, first->value);
+    objects().release_first(stack, *first);
+    NEXT();
+  }
+  op_StackEmpty : {
+    const Cell& stack = CELL(pc->a);
+    Obj* top = stack.get();
+    if (stack.holds_word() || (top && !live_stack_cell(top))) goto op_Machine;
+    memory_.store_word(CELL(pc->c), top == nullptr);
+    NEXT();
+  }
+  op_Enqueue : {
+    Obj* o = CELL(pc->a).get();
+    if (!o || o->kind != ObjKind::Queue || o->released() || trace_on_) goto op_Machine;
+    auto& queue = *static_cast<QueueDesc*>(o);
+    ListCell* fresh = objects().new_list_cell();
+    memory_.store_word(fresh->value, INT(pc->c));  // nothing shares a stack's values
+    if (queue.head.empty())
+      memory_.set(queue.head, fresh);
+    else
+      memory_.set(static_cast<ListCell*>(queue.tail.get())->next_cell, fresh);
+    memory_.set(queue.tail, fresh);
+    NEXT();
+  }
+  op_Dequeue : {
+    Obj* o = CELL(pc->a).get();
+    if (!o || o->kind != ObjKind::Queue || o->released() || trace_on_) goto op_Machine;
+    auto& queue = *static_cast<QueueDesc*>(o);
+    Obj* head = queue.head.get();
+    if (!head || head->released()) goto op_Machine;
+    auto* first = static_cast<ListCell*>(head);
+    pop_value(*pc, first->value);
+    objects().release_first(queue.head, *first);
+    NEXT();
+  }
+  op_QueueEmpty : {
+    Obj* o = CELL(pc->a).get();
+    if (!o || o->kind != ObjKind::Queue) goto op_Machine;
+    memory_.store_word(CELL(pc->c), static_cast<QueueDesc*>(o)->head.empty());
+    NEXT();
+  }
+
   op_And:
     memory_.store_word(CELL(pc->c), wrap(std::int64_t{INT(pc->a)} * INT(pc->b)));
     NEXT();

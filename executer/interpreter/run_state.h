@@ -142,6 +142,17 @@ class Run {
   void fold_indexes();
   bool int_constant(CellRef r, std::int32_t& v) const;
   void unfold_index(const Instr& in);
+  void object_steps(DecodedModule& d) const;
+  void fuse_pointer_stores();
+  // The value DEPILER or DEFILER takes out, into its receiving operand: an integer as a word
+  // when the operand is an integer or boolean (t1), anything else by the general assignment.
+  void pop_value(const Step& s, Cell& value) {
+    Cell& dst = cell(s.c);
+    if (s.t1 && value.holds_int())
+      memory_.store_word(dst, value.int_value());
+    else
+      memory_.assign(dst, s.instr->op3.type, value, s.line);
+  }
   void mark_word_zones();
   void fuse_stores();
   std::size_t uses_of(const DecodedModule& own, CellRef r) const;

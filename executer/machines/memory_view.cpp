@@ -18,6 +18,13 @@ void value_content(Lines& out, std::string_view element, const Cell& value, Lang
 
 }  // namespace
 
+ShownValue shown_value(const Cell& c, char letter) {
+  if (!c.holds_word()) return shown_value(c.get(), letter);
+  return letter == 'E'   ? ShownValue::of_integer(c.word())
+         : letter == 'B' ? ShownValue::of_boolean(c.word() != 0)
+                         : ShownValue::empty();
+}
+
 ShownValue shown_value(const Obj* v, char letter) {
   switch (letter) {
     case 'E':

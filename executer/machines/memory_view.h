@@ -15,6 +15,8 @@ namespace ormel {
 // strings from their text, anything else as a pointer with its printed address. A scalar slot
 // without a box of its kind is shown empty.
 ShownValue shown_value(const Obj* v, char letter);
+// The same for a cell, which may hold its integer or boolean as a word.
+ShownValue shown_value(const Cell& c, char letter);
 
 // Content lines of a field block (structure value or file header) whose fields are described by
 // `field_list` (see field_list in type_strings.h). Nothing for an empty or released block.

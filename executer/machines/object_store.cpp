@@ -12,11 +12,6 @@ constexpr std::int64_t kFirstAddress = 65536;
 constexpr std::int64_t kAddressStep = 16;
 constexpr std::size_t kSlotsPerSlab = 1024;
 
-// Objects that live in slot pools: fixed size, nothing to destroy.
-template <class T>
-constexpr bool kPooled =
-    std::is_same_v<T, ListCell> || std::is_same_v<T, BiCell> || std::is_same_v<T, BinaryNode> ||
-    std::is_same_v<T, MaryNode> || std::is_same_v<T, QueueDesc>;
 static_assert(std::is_trivially_destructible_v<ListCell> &&
               std::is_trivially_destructible_v<BiCell> &&
               std::is_trivially_destructible_v<BinaryNode> &&
@@ -31,20 +26,12 @@ void ObjectStore::SlotPool::grow() {
   slabs.push_back(std::move(slab));
 }
 
-ObjectStore::SlotPool* ObjectStore::pool_for(ObjKind kind) {
-  switch (kind) {
-    case ObjKind::ListCell:
-      return &list_cells_;
-    case ObjKind::BiCell:
-      return &bi_cells_;
-    case ObjKind::BinaryNode:
-      return &binary_nodes_;
-    case ObjKind::MaryNode:
-      return &mary_nodes_;
-    case ObjKind::Queue:
-      return &queues_;
-    default:
-      return nullptr;
+void* ObjectStore::take_slow(SlotPool& pool, std::size_t counted) {
+  try {
+    return pool.take();
+  } catch (...) {
+    memory_.unreserve(counted);
+    throw;
   }
 }
 
@@ -85,13 +72,7 @@ T* ObjectStore::make(ObjKind kind, std::size_t extra_bytes) {
   memory_.reserve(sizeof(T) + extra_bytes);
   T* o;
   try {
-    if constexpr (kPooled<T>) {
-      SlotPool& pool = *pool_for(kind);
-      if (pool.slot_size == 0) pool.slot_size = sizeof(T);
-      o = new (pool.take()) T();
-    } else {
-      o = new T();
-    }
+    o = new T();
   } catch (...) {
     memory_.unreserve(sizeof(T) + extra_bytes);
     throw;
@@ -127,16 +108,15 @@ std::size_t ObjectStore::bytes_of(const MachineObj& o) {
   }
 }
 
-void ObjectStore::free_object(MachineObj* o) {
-  if (o->prev)
-    o->prev->next = o->next;
-  else
-    first_ = o->next;
-  if (o->next) o->next->prev = o->prev;
-  if (o->kind == ObjKind::ListCell) {  // lists, stacks and queues: the common case
-    memory_.unreserve(sizeof(ListCell));
-    list_cells_.give(o);
-    return;
+void ObjectStore::free_other(MachineObj* o) {
+  const bool own_size =
+      o->kind == ObjKind::Array || o->kind == ObjKind::Fields || o->kind == ObjKind::File;
+  if (own_size) {
+    if (o->prev)
+      o->prev->next = o->next;
+    else
+      first_ = o->next;
+    if (o->next) o->next->prev = o->prev;
   }
   memory_.unreserve(bytes_of(*o));
   switch (o->kind) {
@@ -172,21 +152,6 @@ void ObjectStore::free_object(MachineObj* o) {
   }
 }
 
-ListCell* ObjectStore::new_list_cell() {
-  return make<ListCell>(ObjKind::ListCell);
-}
-BiCell* ObjectStore::new_bi_cell() {
-  return make<BiCell>(ObjKind::BiCell);
-}
-BinaryNode* ObjectStore::new_binary_node() {
-  return make<BinaryNode>(ObjKind::BinaryNode);
-}
-MaryNode* ObjectStore::new_mary_node() {
-  return make<MaryNode>(ObjKind::MaryNode);
-}
-QueueDesc* ObjectStore::new_queue() {
-  return make<QueueDesc>(ObjKind::Queue);
-}
 FileObj* ObjectStore::new_file() {
   return make<FileObj>(ObjKind::File);
 }
@@ -254,15 +219,6 @@ void ObjectStore::release(MachineObj* o) {
   memory_.retain(o);
   for_each_cell(*o, [this](Cell& c) { memory_.clear(c); });
   memory_.drop(o);
-}
-
-void ObjectStore::release_first(Cell& holder, ListCell& first) {
-  first.flags |= Obj::kReleased;
-  memory_.clear(first.value);
-  // The successor's reference moves into the holder, whose reference to the cell goes: the
-  // cell's own cells are empty now, nothing more to follow.
-  memory_.take_over(holder, first.next_cell);
-  if (--first.refs == 0) free_object(&first);
 }
 
 std::int64_t ObjectStore::printed_address(const Obj* o) {

@@ -29,7 +29,7 @@ namespace ormel {
 
 struct MachineObj : Obj {
   std::uint32_t serial = 0;    // creation number
-  MachineObj* prev = nullptr;  // every live object is on the store's list
+  MachineObj* prev = nullptr;  // objects of their own size are on the store's list
   MachineObj* next = nullptr;
 };
 
@@ -92,16 +92,24 @@ struct FileObj : MachineObj {
 
 class ObjectStore {
  public:
-  explicit ObjectStore(Memory& memory) : memory_(memory) {}
+  explicit ObjectStore(Memory& memory) : memory_(memory) {
+    list_cells_.slot_size = sizeof(ListCell);
+    bi_cells_.slot_size = sizeof(BiCell);
+    binary_nodes_.slot_size = sizeof(BinaryNode);
+    mary_nodes_.slot_size = sizeof(MaryNode);
+    queues_.slot_size = sizeof(QueueDesc);
+  }
   ~ObjectStore();  // frees every object still alive, without following references
   ObjectStore(const ObjectStore&) = delete;
   ObjectStore& operator=(const ObjectStore&) = delete;
 
-  ListCell* new_list_cell();
-  BiCell* new_bi_cell();
-  BinaryNode* new_binary_node();
-  MaryNode* new_mary_node();
-  QueueDesc* new_queue();
+  ListCell* new_list_cell() { return make_pooled<ListCell>(list_cells_, ObjKind::ListCell); }
+  BiCell* new_bi_cell() { return make_pooled<BiCell>(bi_cells_, ObjKind::BiCell); }
+  BinaryNode* new_binary_node() {
+    return make_pooled<BinaryNode>(binary_nodes_, ObjKind::BinaryNode);
+  }
+  MaryNode* new_mary_node() { return make_pooled<MaryNode>(mary_nodes_, ObjKind::MaryNode); }
+  QueueDesc* new_queue() { return make_pooled<QueueDesc>(queues_, ObjKind::Queue); }
   // Elements all empty. Bounds below 1 count as 0 elements.
   ArrayObj* new_array(std::span<const std::int32_t> bounds);
   // Shaped after a field list (type string of a structure from its third character to its
@@ -117,7 +125,14 @@ class ObjectStore {
   void release(MachineObj* o);
   // The removal of the first cell of a stack or queue: `holder`, which holds `first` (live),
   // moves to its successor and `first` becomes a tombstone.
-  void release_first(Cell& holder, ListCell& first);
+  void release_first(Cell& holder, ListCell& first) {
+    first.flags |= Obj::kReleased;
+    memory_.clear(first.value);
+    // The successor's reference moves into the holder, whose reference to the cell goes: the
+    // cell's own cells are empty now, nothing more to follow.
+    memory_.take_over(holder, first.next_cell);
+    if (--first.refs == 0) free_object(&first);
+  }
 
   // Number of objects created so far.
   std::uint32_t created() const { return serial_; }
@@ -131,9 +146,19 @@ class ObjectStore {
 
  private:
   friend class Memory;
+  // Objects of their own size, on the store's list (freed by ~ObjectStore).
   template <class T>
   T* make(ObjKind kind, std::size_t extra_bytes = 0);
-  void free_object(MachineObj* o);  // no reference count work: the cells are already empty
+  // No reference count work: the cells are already empty.
+  void free_object(MachineObj* o) {
+    if (o->kind == ObjKind::ListCell) {  // lists, stacks and queues: the common case
+      memory_.unreserve(sizeof(ListCell));
+      list_cells_.give(o);
+      return;
+    }
+    free_other(o);
+  }
+  void free_other(MachineObj* o);
   static std::size_t bytes_of(const MachineObj& o);
 
   // Cells, nodes and queue descriptors come from slabs of fixed slots, one pool per kind: no
@@ -154,12 +179,26 @@ class ObjectStore {
     }
     void grow();
   };
-  // The pool of a kind made from slots; nullptr for objects of their own size.
-  SlotPool* pool_for(ObjKind kind);
+  // A slot of an empty pool; the counted bytes are given back when no slab can be made.
+  void* take_slow(SlotPool& pool, std::size_t counted);
+  // Cells, nodes and queue descriptors: not on the store's list, their slabs go at the end.
+  template <class T>
+  T* make_pooled(SlotPool& pool, ObjKind kind) {
+    memory_.reserve(sizeof(T));
+    void* slot = pool.free;
+    if (slot) [[likely]]
+      pool.free = *static_cast<void**>(slot);
+    else
+      slot = take_slow(pool, sizeof(T));
+    T* o = new (slot) T();
+    o->kind = kind;
+    o->serial = serial_++;
+    return o;
+  }
 
   Memory& memory_;
   std::uint32_t serial_ = 0;
-  MachineObj* first_ = nullptr;
+  MachineObj* first_ = nullptr;  // objects of their own size
   SlotPool list_cells_, bi_cells_, binary_nodes_, mary_nodes_, queues_;
 };
 

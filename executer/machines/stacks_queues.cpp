@@ -37,7 +37,7 @@ std::string chain_line(std::string_view title, std::string_view name, std::strin
   s += " : ";
   for (const Obj* c = first; c && c->kind == ObjKind::ListCell;) {
     const auto* cell = static_cast<const ListCell*>(c);
-    s += machine::entry("   ", cell->value.get(), letter, language);
+    s += element_entry("   ", shown_value(cell->value, letter), language);
     c = cell->next_cell.get();
   }
   return s;
