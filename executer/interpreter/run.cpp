@@ -727,6 +727,15 @@ void Run::loop() {
     pc_ = pc;
     read_statement(*this, *pc->instr);
     NEXT();
+    // The callee's zone z, its formals filled, becomes the current one.
+#define ENTER(z, ci)                               \
+  do {                                             \
+    bases_[static_cast<int>(CellBase::Local)] = z; \
+    local = z;                                     \
+    code = (ci).steps;                             \
+    pc = code;                                     \
+    goto * pc->handler;                            \
+  } while (0)
   op_Call : {
     // A plain call, untraced, runs here; the others through call().
     const CallInfo& ci = *pc->call;
@@ -740,11 +749,7 @@ void Run::loop() {
     POLL();
     Cell* z = push_frame(ci, pc + 1);
     for (Cell* f = z + kFirstZoneCell; const CellRef& r : ci.pass) memory_.fill_from(*f++, CELL(r));
-    bases_[static_cast<int>(CellBase::Local)] = z;
-    local = z;
-    code = ci.steps;
-    pc = code;
-    goto * pc->handler;
+    ENTER(z, ci);
   }
   op_CallWords : {
     // A call of a words-only module, its arguments in this zone, in a run never traced.
@@ -753,28 +758,13 @@ void Run::loop() {
     Cell* z = push_frame(ci, pc + 1);
     for (Cell* f = z + kFirstZoneCell; const CellRef& r : ci.pass)
       memory_.fill_from(*f++, LCELL(r));
-    bases_[static_cast<int>(CellBase::Local)] = z;
-    local = z;
-    code = ci.steps;
-    pc = code;
-    goto * pc->handler;
+    ENTER(z, ci);
   }
+#undef ENTER
   op_Return : {  // never the main algorithm's (its return is an End)
     const Step* resume = top_->resume;
     const CallInfo& ci = *(resume - 1)->call;
-    if (ci.local_words) [[likely]] {
-      Cell* cells = top_->cells;
-      --top_;
-      local = top_->cells;
-      bases_[static_cast<int>(CellBase::Local)] = local;
-      for (const CallInfo::Back& b : ci.words_to)
-        memory_.move_out(LCELL(b.to), cells[kFirstZoneCell + b.formal]);
-      memory_.pop_word_zone(cells, ci.zone_size, ci.first_cell);
-      pc = resume;
-      code = top_->code;
-      goto * pc->handler;
-    }
-    if (!ci.plain || trace_on_) [[unlikely]] {
+    if (!ci.local_words && (!ci.plain || trace_on_)) [[unlikely]] {
       pc_ = pc;
       pc = ret(*pc);
       code = top_->code;
@@ -786,8 +776,11 @@ void Run::loop() {
     local = top_->cells;
     bases_[static_cast<int>(CellBase::Local)] = local;
     Cell* formals = cells + kFirstZoneCell;
-    if (ci.words_back) {
-      // The whole zone is emptied next: the formals need not be.
+    // A words zone is emptied next as a whole: its formals need not be.
+    if (ci.local_words) [[likely]] {
+      for (const CallInfo::Back& b : ci.words_to) memory_.move_out(LCELL(b.to), formals[b.formal]);
+      memory_.pop_word_zone(cells, ci.zone_size, ci.first_cell);
+    } else if (ci.words_back) {
       for (const CallInfo::Back& b : ci.words_to) memory_.move_out(CELL(b.to), formals[b.formal]);
       memory_.pop_word_zone(cells, ci.zone_size, ci.first_cell);
     } else {
