@@ -212,10 +212,7 @@ void Run::decode() {
         if (r->base() == CellBase::Main) *r = CellRef::make(CellBase::Local, r->index());
       if (s.exec == Exec::Return) s.exec = Exec::End;
     }
-  for (DecodedModule& d : modules_) {
-    localize_steps(d);
-    jumps_in_bytes(d);
-  }
+  for (DecodedModule& d : modules_) localize_steps(d);
 }
 
 // Constants: numeric list, then string list, then the truth values 0 and 1 that ET, OU and
@@ -489,16 +486,23 @@ void Run::make_steps(DecodedModule& d) const {
     if (idle(in.exec) && in.exec != Exec::End) continue;
     d.steps.push_back({in.exec, in.line, in.a, in.b, in.c, in.t1, in.t2, 0, &in, in.call});
   }
+  // Jump targets in bytes from the first step: the loop adds them without a multiplication.
+  if (d.steps.size() > std::numeric_limits<std::int32_t>::max() / sizeof(Step))
+    throw std::bad_alloc();
+  constexpr auto kStep = static_cast<std::int32_t>(sizeof(Step));
+  auto target = [&d](std::int32_t offset) -> Step& {
+    return d.steps[static_cast<std::size_t>(offset / kStep)];
+  };
   for (Step& s : d.steps)
     if (s.exec == Exec::Branch || s.exec == Exec::Jump) {
-      s.t1 = step_of[s.t1];
-      s.t2 = s.exec == Exec::Branch ? step_of[s.t2] : 0;
+      s.t1 = step_of[s.t1] * kStep;
+      s.t2 = s.exec == Exec::Branch ? step_of[s.t2] * kStep : 0;
     }
   std::vector<bool> landing(d.steps.size(), false);
   for (const Step& s : d.steps)
     if (s.exec == Exec::Branch || s.exec == Exec::Jump) {
-      landing[static_cast<std::size_t>(s.t1)] = true;
-      if (s.exec == Exec::Branch) landing[static_cast<std::size_t>(s.t2)] = true;
+      landing[static_cast<std::size_t>(s.t1 / kStep)] = true;
+      if (s.exec == Exec::Branch) landing[static_cast<std::size_t>(s.t2 / kStep)] = true;
     }
   // A comparison whose result the next step tests: one step does both (for texts, the
   // operator's mask moves to k).
@@ -591,6 +595,14 @@ void Run::make_steps(DecodedModule& d) const {
     }
     s.b = in.list[0].ref;
   }
+  // A jump to a jump goes to where the last one goes (the end of an "else" inside a loop);
+  // a loop of jumps alone keeps its own.
+  for (Step& s : d.steps)
+    for (std::size_t hops = 0; s.exec == Exec::Jump && hops < d.steps.size(); ++hops) {
+      const Step& to = target(s.t1);
+      if (to.exec != Exec::Jump || to.t1 == s.t1) break;
+      s.t1 = to.t1;
+    }
   // A jump to a branch, or to a comparison and its branch, is a copy of that step, which polls
   // for a stop as the jump did: one step less each time round a loop.
   static constexpr std::pair<Exec, Exec> kPolling[] = {{Exec::Branch, Exec::BranchPoll},
@@ -607,25 +619,17 @@ void Run::make_steps(DecodedModule& d) const {
                                                        {Exec::GtIntBranchK, Exec::GtIntBranchKPoll},
                                                        {Exec::GeIntBranchK, Exec::GeIntBranchKPoll},
                                                        {Exec::NotBranch, Exec::NotBranchPoll}};
-  // A jump to a jump goes to where the last one goes (the end of an "else" inside a loop);
-  // a loop of jumps alone keeps its own.
-  for (Step& s : d.steps)
-    for (std::size_t hops = 0; s.exec == Exec::Jump && hops < d.steps.size(); ++hops) {
-      const Step& target = d.steps[static_cast<std::size_t>(s.t1)];
-      if (target.exec != Exec::Jump || target.t1 == s.t1) break;
-      s.t1 = target.t1;
-    }
   for (Step& s : d.steps) {
     if (s.exec != Exec::Jump) continue;
-    const Step& target = d.steps[static_cast<std::size_t>(s.t1)];
-    if (target.exec == Exec::Return) {  // the return itself, as it polls for nothing
-      s = target;
+    const Step& to = target(s.t1);
+    if (to.exec == Exec::Return) {  // the return itself, as it polls for nothing
+      s = to;
       continue;
     }
     const auto* polling = std::find_if(std::begin(kPolling), std::end(kPolling),
-                                       [&target](const auto& p) { return p.first == target.exec; });
+                                       [&to](const auto& p) { return p.first == to.exec; });
     if (polling == std::end(kPolling)) continue;
-    s = target;
+    s = to;
     s.exec = polling->second;
   }
   for (Step& s : d.steps)
@@ -887,33 +891,6 @@ void Run::localize_steps(DecodedModule& d) const {
       s.k = k;
     }
   }
-}
-
-// The loop jumps by adding a target to its module's first step: held in bytes, it needs no
-// multiplication.
-void Run::jumps_in_bytes(DecodedModule& d) {
-  // clang-format off
-  static constexpr Exec kJumps[] = {
-      Exec::Branch, Exec::Jump, Exec::BranchPoll, Exec::BranchL, Exec::BranchPollL,
-      Exec::CompareTextBranch, Exec::CaractBranch, Exec::NotBranch, Exec::NotBranchPoll,
-      Exec::EqRefBranch, Exec::NeRefBranch, Exec::StackEmptyBranch, Exec::QueueEmptyBranch,
-#define ORMEL_JUMPS(NAME)                                                                  \
-      Exec::NAME##Branch, Exec::NAME##BranchK, Exec::NAME##BranchPoll, Exec::NAME##BranchKPoll, \
-      Exec::NAME##BranchL, Exec::NAME##BranchKL, Exec::NAME##BranchPollL,                   \
-      Exec::NAME##BranchKPollL,
-      ORMEL_JUMPS(EqInt) ORMEL_JUMPS(NeInt) ORMEL_JUMPS(LtInt)
-      ORMEL_JUMPS(LeInt) ORMEL_JUMPS(GtInt) ORMEL_JUMPS(GeInt)
-#undef ORMEL_JUMPS
-  };
-  // clang-format on
-  if (d.steps.size() > std::numeric_limits<std::int32_t>::max() / sizeof(Step))
-    throw std::bad_alloc();
-  constexpr auto kStep = static_cast<std::int32_t>(sizeof(Step));
-  for (Step& s : d.steps)
-    if (std::find(std::begin(kJumps), std::end(kJumps), s.exec) != std::end(kJumps)) {
-      s.t1 *= kStep;
-      s.t2 *= kStep;
-    }
 }
 
 // Operations on lists, binary trees, stacks and queues that the loop runs itself while the

@@ -137,7 +137,6 @@ class Run {
   void link_calls();
   void make_steps(DecodedModule& module) const;
   void localize_steps(DecodedModule& d) const;
-  static void jumps_in_bytes(DecodedModule& d);
   void fuse_appends();
   void fold_indexes();
   bool int_constant(CellRef r, std::int32_t& v) const;
