@@ -504,8 +504,8 @@ void Run::make_steps(DecodedModule& d) const {
       landing[static_cast<std::size_t>(s.t1 / kStep)] = true;
       if (s.exec == Exec::Branch) landing[static_cast<std::size_t>(s.t2 / kStep)] = true;
     }
-  // A comparison whose result the next step tests: one step does both (for texts, the
-  // operator's mask moves to k).
+  // A comparison (integers, texts, pointers) or a NON whose result the next step tests: one
+  // step does both (for texts, the operator's mask moves to k).
   for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
     Step& s = d.steps[i];
     const Step& next = d.steps[i + 1];
@@ -517,10 +517,15 @@ void Run::make_steps(DecodedModule& d) const {
                                                        {Exec::GtInt, Exec::GtIntBranch},
                                                        {Exec::GeInt, Exec::GeIntBranch},
                                                        {Exec::CompareText, Exec::CompareTextBranch},
-                                                       {Exec::Not, Exec::NotBranch}};
+                                                       {Exec::Not, Exec::NotBranch},
+                                                       {Exec::EqRef, Exec::EqRefBranch},
+                                                       {Exec::NeRef, Exec::NeRefBranch}};
     for (const auto& [plain_exec, fused] : kFused)
       if (s.exec == plain_exec) {
         if (s.exec == Exec::CompareText) s.k = s.t1;  // the operator's mask
+        // A pointer against NIL reads one cell.
+        if (s.exec == Exec::EqRef || s.exec == Exec::NeRef)
+          s.k = s.instr->op2.is_nil_constant() && s.b.base() == CellBase::Constant;
         s.exec = fused;
         s.t1 = next.t1;
         s.t2 = next.t2;
@@ -957,16 +962,6 @@ void Run::object_steps(DecodedModule& d) const {
         std::find(std::begin(kIntReaders), std::end(kIntReaders), next.exec) !=
             std::end(kIntReaders))
       s.exec = s.exec == Exec::ListValue ? Exec::ListValueWord : Exec::NodeInfoWord;
-    // A pointer comparison whose result the next step tests: one step does both, and a result
-    // that only the branch reads goes nowhere.
-    if ((s.exec == Exec::EqRef || s.exec == Exec::NeRef) && next.exec == Exec::Branch &&
-        next.a.v == s.c.v) {
-      s.exec = s.exec == Exec::EqRef ? Exec::EqRefBranch : Exec::NeRefBranch;
-      s.t1 = next.t1;
-      s.t2 = next.t2;
-      s.k = s.instr->op2.is_nil_constant() && s.b.base() == CellBase::Constant;
-      if (!landed[i + 1] && s.instr->op3.kind == 'X' && uses_of(d, s.c) == 2) s.c = kDiscardRef;
-    }
     // `TQ NON PILEVIDE(P)`: the test and its branch, through NON, in one step when nothing
     // else reads the results. The steps after it stay, for the handler's way.
     if ((s.exec == Exec::StackEmpty || s.exec == Exec::QueueEmpty) && !landed[i + 1] &&
