@@ -853,21 +853,18 @@ void Run::loop() {
     NEXT();
 
   op_ElementOne : {
-    Obj* o = CELL(pc->a).get();
-    if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1)
-      goto op_Machine;
-    const ArrayObj& a = *static_cast<ArrayObj*>(o);
+    const ArrayObj* a = vector_in(CELL(pc->a));
+    if (!a) goto op_Machine;
     const std::int32_t i = wrap(std::int64_t{INT(pc->b)} + pc->k);
-    if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
-    Obj* e = a.elements[i - 1].get();
+    if (i < 1 || i > a->bounds[0]) raise(errors::kArrayIndex, pc->line);
+    Obj* e = a->elements[i - 1].get();
     if (!e && pc->t1) raise(errors::kNoValue, pc->line);
     memory_.set(CELL(pc->c), e);
     NEXT();
   }
   op_ElementOneInt : {
-    Obj* o = CELL(pc->a).get();
-    if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1)
-        [[unlikely]] {
+    const ArrayObj* a = vector_in(CELL(pc->a));
+    if (!a) [[unlikely]] {
       // The machine's handler and its errors, into the temporary, then the store (line in t2).
       pc_ = pc;
       const Instr& in = *pc->instr;
@@ -878,10 +875,9 @@ void Run::loop() {
       memory_.store_word(CELL(pc->c), int_of(cell(in.op3), pc->t2));
       NEXT();
     }
-    const ArrayObj& a = *static_cast<ArrayObj*>(o);
     const std::int32_t i = wrap(std::int64_t{INT(pc->b)} + pc->k);
-    if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
-    const Obj* e = a.elements[i - 1].get();
+    if (i < 1 || i > a->bounds[0]) raise(errors::kArrayIndex, pc->line);
+    const Obj* e = a->elements[i - 1].get();
     if (!e) raise(errors::kNoValue, pc->line);
     if (e->kind != ObjKind::Int) raise(errors::kTypeMismatch, pc->t2);
     memory_.store_word(CELL(pc->c), static_cast<const IntBox*>(e)->value);
@@ -909,28 +905,25 @@ void Run::loop() {
     NEXT();
   }
   op_AffElementOne : {
-    Obj* o = CELL(pc->a).get();
-    if (!o || o->kind != ObjKind::Array || o->released() || static_cast<ArrayObj*>(o)->dims != 1 ||
-        trace_on_)
-      goto op_Machine;
-    const ArrayObj& a = *static_cast<ArrayObj*>(o);
+    ArrayObj* const a = vector_in(CELL(pc->a));
+    if (!a || trace_on_) goto op_Machine;
     const std::int32_t i = wrap(std::int64_t{INT(pc->b)} + pc->k);
-    if (i < 1 || i > a.bounds[0]) raise(errors::kArrayIndex, pc->line);
+    if (i < 1 || i > a->bounds[0]) raise(errors::kArrayIndex, pc->line);
     if (pc->t1 == 'E' || pc->t1 == 'B') {  // the general assignment's checks, as int_of makes them
-      memory_.store_int(a.elements[i - 1], INT(pc->c));
+      memory_.store_int(a->elements[i - 1], INT(pc->c));
       NEXT();
     }
     // A string or a character from a text: what the general assignment does first.
     if (const TextBox* t = CELL(pc->c).text_box(); t && (pc->t1 == 'S' || pc->t1 == 'C')) {
       if (pc->t1 == 'S')
-        memory_.store_text(a.elements[i - 1], t->text);
+        memory_.store_text(a->elements[i - 1], t->text);
       else
-        memory_.store_char(a.elements[i - 1], Memory::first_char(t->text));
+        memory_.store_char(a->elements[i - 1], Memory::first_char(t->text));
       NEXT();
     }
     static constexpr char kLetters[] = "EBCS";
     const char* letter = std::char_traits<char>::find(kLetters, 4, static_cast<char>(pc->t1));
-    memory_.assign(a.elements[i - 1], std::string_view(letter, 1), CELL(pc->c), pc->line);
+    memory_.assign(a->elements[i - 1], std::string_view(letter, 1), CELL(pc->c), pc->line);
     NEXT();
   }
   op_Machine : {
