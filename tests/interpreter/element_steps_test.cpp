@@ -4,24 +4,14 @@
 
 #include <string>
 
-#include "executer/interpreter/run_error.h"
-#include "executer/interpreter/runtime_errors.h"
-#include "tests/support/fake_frontend.h"
-#include "tests/support/run_algorithm.h"
+#include "tests/support/statement_cases.h"
 
 namespace ormel {
 namespace {
 
-using testing_support::FakeFrontend;
-using testing_support::run_algorithm;
-
-struct Case {
-  const char* name;
-  const char* body;    // statements, one a line (the first is line 9)
-  int error;           // 0, or the run-time error
-  int line;            // of the error
-  const char* result;  // Resultats.vqd of a run without error
-};
+using testing_support::expect_plain_and_simulated;
+// Statements whose first is line 9 of the program.
+using Case = testing_support::StatementCase;
 
 constexpr Case kCases[] = {
     {"integers", "AFF_ELEMENT(T[3], 7);\nI := 3;\nECRIRE(ELEMENT(T[I]) + 1)", 0, 0, "8  \r\n"},
@@ -65,22 +55,7 @@ std::string algorithm(const char* body) {
 }
 
 TEST(ElementSteps, ValuesAndErrors) {
-  for (const bool simulate : {false, true})
-    for (const Case& c : kCases) {
-      SCOPED_TRACE(std::string(c.name) + (simulate ? " simulated" : " plain"));
-      RunOptions options;
-      options.simulate = simulate;
-      FakeFrontend frontend;
-      auto files = run_algorithm(algorithm(c.body), options, frontend);
-      if (c.error == 0) {
-        EXPECT_EQ(files["f_erreur.txt"], "1 0\r\nPas d'erreur");
-        EXPECT_EQ(files["Resultats.vqd"], c.result);
-      } else {
-        EXPECT_EQ(files["f_erreur.txt"],
-                  "4 " + std::to_string(c.line) + "\r\n" +
-                      std::string(run_error_text(c.error, tesmir::Language::French)));
-      }
-    }
+  for (const Case& c : kCases) expect_plain_and_simulated(c, algorithm(c.body));
 }
 
 }  // namespace

@@ -5,24 +5,16 @@
 
 #include <string>
 
-#include "executer/interpreter/run_error.h"
-#include "executer/interpreter/runtime_errors.h"
-#include "tests/support/fake_frontend.h"
-#include "tests/support/run_algorithm.h"
+#include "tests/support/statement_cases.h"
 
 namespace ormel {
 namespace {
 
+using testing_support::expect_plain_and_simulated;
 using testing_support::FakeFrontend;
 using testing_support::run_algorithm;
-
-struct Case {
-  const char* name;
-  const char* body;    // statements, one a line (the first is line 8)
-  int error;           // 0, or the run-time error
-  int line;            // of the error
-  const char* result;  // Resultats.vqd of a run without error
-};
+// Statements whose first is line 8 of the program.
+using Case = testing_support::StatementCase;
 
 constexpr Case kCases[] = {
     {"list",
@@ -119,27 +111,9 @@ std::string algorithm(const char* body) {
          "\nFIN\n";
 }
 
-void check(const Case& c, const std::string& source) {
-  for (const bool simulate : {false, true}) {
-    SCOPED_TRACE(std::string(c.name) + (simulate ? " simulated" : " plain"));
-    RunOptions options;
-    options.simulate = simulate;
-    FakeFrontend frontend;
-    auto files = run_algorithm(source, options, frontend);
-    if (c.error == 0) {
-      EXPECT_EQ(files["f_erreur.txt"], "1 0\r\nPas d'erreur");
-      EXPECT_EQ(files["Resultats.vqd"], c.result);
-    } else {
-      EXPECT_EQ(files["f_erreur.txt"],
-                "4 " + std::to_string(c.line) + "\r\n" +
-                    std::string(run_error_text(c.error, tesmir::Language::French)));
-    }
-  }
-}
-
 TEST(ObjectSteps, ValuesAndErrors) {
-  for (const Case& c : kCases) check(c, algorithm(c.body));
-  for (const Case& c : kMoreCases) check(c, with_procedure(c.body));
+  for (const Case& c : kCases) expect_plain_and_simulated(c, algorithm(c.body));
+  for (const Case& c : kMoreCases) expect_plain_and_simulated(c, with_procedure(c.body));
 }
 
 // Values pushed while a loop past its limit keeps the trace off are shown once it is back on.
