@@ -5,15 +5,14 @@
 # (click the cell, type), confirm, see the Pascal program in the target window and save it.
 # The saved program compiles with fpc (when it is there) and writes the executer's results for
 # the same algorithm. Screenshots of each stage are left for review (they are not checked).
-# Usage: arabic_window_translates_to_pascal.sh BUILD_DIR SCREENSHOT_DIR
+# Usage: arabic_window_translates_to_pascal.sh BUILD_DIR SCREENSHOT_DIR [SESSION_DIR]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
-[ "${1:-}" = "--inside" ] || run_in_x "$1" "$2"
+[ "${1:-}" = "--inside" ] || enter_x "$@"
 root=$2 shots=$3 work=$4
 
 step="start the editor"
-command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 1; }
 # An Arabic keyboard while the algorithm is typed: the letters are keys of their own, so
 # xdotool does not map a spare key for each (the program may see a remapped key too late).
 setxkbmap ara 2>/dev/null || echo "setxkbmap ara failed: keeping the server's keyboard" >&2
@@ -22,7 +21,6 @@ start_editor pascal
 # The language window stays open (case-blind titles: "^Tesmir" alone would match it too).
 road_to_editor 2 "^Tesmir اا" "هياكل البيانات" "^تحرير الخوارزميات$"
 win=$window_id
-sleep 1
 
 step="type an Arabic algorithm with an action and a list"
 eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -53,61 +51,55 @@ shot 01_arabic_algorithm
 step="press Vers PASCAL"
 # The button has no shortcut: click it, in the top bar that reads from the right (414 pixels
 # from the right edge, 39 from the top of the maximised window).
-for _ in 1 2 3; do
-  xdotool windowactivate --sync "$win" 2>/dev/null
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  click_in "$win" $((WIDTH - 414)) 39
-  timeout 20 xdotool search --sync --onlyvisible --name "^تأكيد$" >/dev/null 2>&1 && break
-done
-wait_window "^تأكيد$"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+open_with "^تأكيد$" click_in "$win" $((WIDTH - 414)) 39
+wait_focus "$window_id"
 shot 02_confirmation
 xdotool key Return
 
 step="the renaming grid"
 wait_window "^إعادة تسمية المتغيرات$" 120
 grid=$window_id
+settle "$grid"
 shot 03_renaming_grid_offered
 # English names are typed on a Latin keyboard, as the student switches to one.
 setxkbmap us 2>/dev/null
 # The identifiers in the order they are declared: the main's, then the action's.
 names=(numbers total add_up cells sum)
 eval "$(xdotool getwindowgeometry --shell "$grid")"
+# The grid window's events come in the order sent: the double click has opened the cell when
+# the keys that follow reach it.
 for i in "${!names[@]}"; do
-  xdotool windowactivate --sync "$grid" 2>/dev/null
+  activate "$grid"
   # The "New Idf" column is the left one (right to left); rows of 30 pixels from 65 down;
   # a double click opens the cell.
   xdotool mousemove --window "$grid" $((WIDTH / 4)) $((80 + i * 30)) click --repeat 2 --delay 80 1
-  sleep 0.3
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 40 "${names[$i]}"
   xdotool key --clearmodifiers Tab
-  sleep 0.2
 done
 shot 04_renaming_grid_filled
 
 step="confirm the names"
 # Tab left the last cell: Return reaches the default button "موافق".
-xdotool windowactivate --sync "$grid" 2>/dev/null
+activate "$grid"
 xdotool key --clearmodifiers Return
 wait_gone "^إعادة تسمية المتغيرات$"
 
 step="the target program window"
 wait_window "^تحويل نحو باسكال \(PASCAL\)$" 120
 target=$window_id
+activate "$target"
+settle "$target"
 shot 05_TForm4_pascal_program
 
 step="save the Pascal program"
-for _ in 1 2 3; do
-  xdotool windowactivate --sync "$target" 2>/dev/null
-  xdotool key --clearmodifiers ctrl+s
-  timeout 20 xdotool search --sync --onlyvisible --name "^حفظ الملف الهدف$" >/dev/null 2>&1 &&
-    break
-done
-wait_window "^حفظ الملف الهدف$"
-sleep 0.5
+press_for ctrl+s "^حفظ الملف الهدف$"
+settle "$window_id"
 xdotool type --delay 10 "$work/total.pas"
 xdotool key Return
 wait_file "$work/total.pas" "My_program"
+wait_gone "^حفظ الملف الهدف$"
 shot 06_TForm4_saved
 
 step="the names reached the program"
@@ -139,25 +131,14 @@ if command -v fpc >/dev/null; then
 fi
 
 step="close the target window"
-xdotool windowactivate --sync "$target" 2>/dev/null
+activate "$target"
 xdotool key --clearmodifiers alt+F4
 wait_gone "^تحويل نحو باسكال \(PASCAL\)$"
+wait_focus "$win"
 shot 07_back_to_arabic_window
 
 step="close the editor"
 # Each window closed in turn; the text is new, so the editor asks to save it: "لا" (No), at the
 # right of the question window (right to left).
-for _ in $(seq 10); do
-  kill -0 "$pid" 2>/dev/null || break
-  question=$(xdotool search --onlyvisible --name "^تأكيد$" 2>/dev/null | head -n 1)
-  if [ -n "$question" ]; then
-    eval "$(xdotool getwindowgeometry --shell "$question")"
-    click_in "$question" $((WIDTH * 365 / 420)) $((HEIGHT * 133 / 156))
-  else
-    xdotool key --clearmodifiers alt+F4
-  fi
-  for _ in $(seq 10); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-done
-kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the editor did not end when its windows were closed"; }
-wait "$pid" 2>/dev/null
+stop_editor "^تأكيد$" 365
 echo "the Arabic algorithm went to Pascal and ran as in the executer; screenshots in $shots"

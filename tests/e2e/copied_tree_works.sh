@@ -4,7 +4,7 @@
 # check, indenter, converter, translator to C), then the copied editor starts under Xvfb from
 # yet another folder, rewrites Chemin.txt to name the copy, and executes an algorithm with the
 # copy's own executer.
-# Usage: copied_tree_works.sh BUILD_DIR SCREENSHOT_DIR
+# Usage: copied_tree_works.sh BUILD_DIR SCREENSHOT_DIR [SESSION_DIR]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
@@ -26,6 +26,7 @@ if [ "${1:-}" = "--inside" ]; then
   xdotool key --clearmodifiers alt+x
   wait_file "$root/Qv_Tmp/f_erreur.txt" "^1 0"
   wait_window "^Information$"
+  wait_focus "$window_id"
   shot copied_tree_execution
   xdotool key Return
   wait_gone "^Ecran d'ex"
@@ -35,10 +36,10 @@ if [ "${1:-}" = "--inside" ]; then
   exit 0
 fi
 
-build=$1 shots=$2
+build=$1 shots=$2 session=${3:-}
 mkdir -p "$shots"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tesmir-copy.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
+trap 'stop_x "$tmp"; rm -rf "$tmp"' EXIT
 fail() { echo "FAIL at step '$step': $*" >&2; exit 1; }
 
 step="install and copy"
@@ -68,12 +69,10 @@ grep -q "^1 0" "$tmp/run/f_erreur.txt" || fail "indenter verdict"
 grep -q "int main" "$tmp/run/Prog_c.txt" || fail "no C program"
 
 step="the copied editor"
-for tool in xvfb-run xdotool import xauth; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: the editor part is skipped" >&2; exit 77; }
-done
-unset QT_QPA_PLATFORM
-xvfb-run -a -s '-screen 0 1280x800x24' "$0" --inside "$copy" "$shots" "$tmp/run"
+tool=$(missing_x_tool) && { echo "missing $tool: the editor part is skipped" >&2; exit 77; }
+# The shared display (or one of its own), with the copy as the tree.
+use_display "$session" "$tmp" || fail "no display"
+run_inside "$copy" "$shots" "$tmp/run"
 status=$?
-[ $status -eq 0 ] || cat "$tmp"/run/*.log >&2
 [ $status -eq 0 ] && echo "the copied tree works"
 exit $status

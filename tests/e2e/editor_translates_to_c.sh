@@ -3,11 +3,11 @@
 # algorithm that builds a list, translate it, see the C program in the target program window
 # and save it; the saved file compiles with gcc when gcc is there. Screenshots are left for
 # review.
-# Usage: editor_translates_to_c.sh BUILD_DIR SCREENSHOT_DIR
+# Usage: editor_translates_to_c.sh BUILD_DIR SCREENSHOT_DIR [SESSION_DIR]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
-[ "${1:-}" = "--inside" ] || run_in_x "$1" "$2"
+[ "${1:-}" = "--inside" ] || enter_x "$@"
 root=$2 shots=$3 work=$4
 
 step="start the editor"
@@ -16,7 +16,6 @@ start_editor c
 road_to_editor 1 "^T  E  S  M  I  R   II  AFE .*2023$" "apprendre les structures de donn" \
   "^Editeur de texte pour T E S M I R - II \+$"
 win=$window_id
-sleep 1
 
 step="type an algorithm with a list"
 eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -39,19 +38,22 @@ shot 01_list_algorithm
 step="translate to C"
 xdotool key --clearmodifiers alt+c
 wait_window "^Confirmation$"
+wait_focus "$window_id"
 xdotool key Return
 step="the target program window"
 wait_window "^Conversion Ormel vers C$"
 target=$window_id
+settle "$target"
 shot 02_TForm4_c_program
 
 step="save the C program"
-xdotool key --clearmodifiers ctrl+s
-wait_window "^Enregistrer le fichier cible$"
-sleep 0.5
+press_for ctrl+s "^Enregistrer le fichier cible$"
+settle "$window_id"
 xdotool type --delay 10 "$work/liste.c"
 xdotool key Return
 wait_file "$work/liste.c" "int main"
+wait_gone "^Enregistrer le fichier cible$"
+wait_focus "$target"
 shot 03_TForm4_saved
 if command -v gcc >/dev/null; then
   step="compile the saved program"
@@ -62,6 +64,7 @@ if command -v gcc >/dev/null; then
 fi
 
 step="close the target window"
+wait_focus "$target"
 xdotool key --clearmodifiers alt+F4
 wait_gone "^Conversion Ormel vers C$"
 step="close the editor"
