@@ -16,6 +16,9 @@ jobs=$(nproc)
 
 scripts/setup.sh build || exit 1
 cmake --install build --prefix "$PWD/dist" >/dev/null || exit 1
+# Both builds' runs compile the same translated programs: the second run takes the first's.
+export TESMIR_PROGRAM_CACHE="$PWD/build/program-cache"
+rm -rf "$TESMIR_PROGRAM_CACHE"
 
 status=0
 if [ "${TESMIR_NO_SANITIZE:-0}" != 1 ]; then

@@ -71,7 +71,7 @@ void stops_as_the_executer_does(const CallCase& c, const Translator& t) {
   const Outcome translator = run_program(dir, {t.command, (dir / "F_A_X").string(), "Fr"}, {});
   ASSERT_EQ(slurp(dir / "f_erreur.txt").rfind("1 0", 0), 0u);
   fs::copy_file(dir / t.program, dir / t.source);
-  const Outcome build = run_program(dir, t.build, {});
+  const Outcome build = build_program(dir, t.build, t.source, "prog");
   ASSERT_EQ(build.exit_code, 0) << build.out << build.err;
   const Outcome run = run_program(dir, {"./prog"}, {});
   EXPECT_EQ(run.exit_code, 1);

@@ -139,7 +139,8 @@ TEST_P(Differential, TranslatedProgramMatchesTheExecuter) {
   std::vector<std::string> programs;
   for (const Build& build : target.builds) {
     if (build.french_only && c.language != "Fr") continue;
-    const Outcome compiled = run_program(translate_dir, build.compile, {});
+    const Outcome compiled =
+        build_program(translate_dir, build.compile, target.source, build.program);
     ASSERT_EQ(compiled.exit_code, 0) << compiled.out << compiled.err << "\n" << program;
     programs.push_back(build.program);
   }

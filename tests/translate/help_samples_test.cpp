@@ -69,7 +69,8 @@ void check_page_samples(const Target& target) {
                 {});
     ASSERT_EQ(slurp(target_dir / "f_erreur.txt").rfind("1 0", 0), 0u);
     fs::copy_file(target_dir / target.program, target_dir / target.source);
-    const Outcome built = run_program(target_dir, target.build, {});
+    const Outcome built =
+        build_program(target_dir, target.build, std::string(target.source), "prog");
     ASSERT_EQ(built.exit_code, 0) << built.out << built.err;
     const Outcome run = run_program(target_dir, {"./prog"}, {});
     EXPECT_EQ(run.exit_code, 0) << run.err;

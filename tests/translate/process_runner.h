@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/program_cache.h"
 
 namespace translate_test {
 
@@ -23,6 +24,18 @@ inline Outcome run_program(const fs::path& work, std::vector<std::string> comman
   command.erase(command.begin());
   return ormel::testing_support::run_program(program, std::move(command), work, input,
                                              std::chrono::seconds(seconds));
+}
+
+// Compiles the file `source` of `work` into `program` with `command`, run in `work`, unless the
+// same command compiled the same source before (tests/support/program_cache.h).
+inline Outcome build_program(const fs::path& work, const std::vector<std::string>& command,
+                             const std::string& source, const std::string& program) {
+  using namespace ormel::testing_support;
+  const auto entry = program_cache_entry(command, slurp(work / source));
+  if (take_kept_program(entry, work / program)) return {.exit_code = 0, .out = {}, .err = {}};
+  Outcome built = run_program(work, command, {});
+  if (built.exit_code == 0) keep_program(entry, work / program);
+  return built;
 }
 
 // Lines of a text with CR LF or LF ends.
