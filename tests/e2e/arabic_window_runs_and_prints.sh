@@ -75,6 +75,9 @@ wait_closed "$results_window"
 wait_focus "$win"
 
 step="print"
+# The shortcut's Latin letter from a Latin keyboard, as the student switches to one: on the
+# Arabic one xdotool would map a spare key for "p", which the editor may see too late and lose.
+setxkbmap us 2>/dev/null
 # The print dialog's own printer writes a PDF file into the home folder.
 press_for ctrl+p "^Print"
 settle "$window_id"
