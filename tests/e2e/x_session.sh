@@ -377,8 +377,9 @@ click_in() {  # window id, x, y (inside the window)
 # A key or click meant to open a window, again if the window does not come: what reaches the
 # editor while it still ends a program of its own is lost. The window's id is left in window_id.
 open_with() {  # title pattern, command...
-  local _
-  for _ in 1 2 3; do
+  local try
+  for try in 1 2 3; do
+    [ "$try" = 1 ] || echo "no window named '$1' yet: again ($*)" >&2
     "${@:2}"
     poll 20 find_window "$1" && return 0
   done
